@@ -1,0 +1,59 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace glyphor {
+
+static_assert(std::is_unsigned_v<char>, "data travel as string_view and a char is a byte: use -funsigned-char");
+
+constexpr char kGroupSeparator = 0x1D;  // how readers transmit FNC1
+
+constexpr bool InRange(int value, int low, int high) {
+    return low <= value && value <= high;
+}
+constexpr bool IsDigit(char c) {
+    return InRange(c, '0', '9');
+}
+constexpr bool IsUpper(char c) {
+    return InRange(c, 'A', 'Z');
+}
+constexpr bool IsLower(char c) {
+    return InRange(c, 'a', 'z');
+}
+constexpr char ToUpper(char c) {
+    return IsLower(c) ? c - 'a' + 'A' : c;
+}
+constexpr int DigitValue(char c) {
+    return c - '0';
+}
+
+// True for an empty text too.
+constexpr bool IsAllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// The number that at most nine decimal digits spell.
+constexpr int NumberOf(std::string_view digits) {
+    int number = 0;
+    for (const char digit : digits) number = number * 10 + DigitValue(digit);
+    return number;
+}
+
+// For looking ahead: the bytes behind a text read as 0.
+constexpr char ByteAt(std::string_view text, size_t index) {
+    return index < text.size() ? text[index] : 0;
+}
+
+constexpr std::string_view UpToZero(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+constexpr int DivideRoundingUp(int value, int divisor) {
+    return (value + divisor - 1) / divisor;
+}
+
+}  // namespace glyphor
