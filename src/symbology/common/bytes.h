@@ -36,6 +36,11 @@ constexpr bool IsAllDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+// How many digits `text` begins with.
+constexpr size_t CountDigits(std::string_view text) {
+    return std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin();
+}
+
 // The number that at most nine decimal digits spell.
 constexpr int NumberOf(std::string_view digits) {
     int number = 0;

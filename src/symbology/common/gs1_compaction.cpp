@@ -87,10 +87,6 @@ int GetIso646PunctValue(char c) {
     return PunctValue(kIso646Punctuation, 232, c);
 }
 
-size_t CountDigits(std::string_view text) {
-    return std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin();
-}
-
 size_t CountGs1Alphanumerics(std::string_view text) {
     return std::find_if_not(text.begin(), text.end(), IsAlphanumeric) - text.begin();
 }

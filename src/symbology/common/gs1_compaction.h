@@ -27,8 +27,7 @@ Gs1CharClass GetGs1CharClass(char c);
 int GetGs1AlnumPunctValue(char c);
 int GetIso646PunctValue(char c);
 
-// How many characters at the start of `text` are digits, or can be written in alphanumeric mode.
-size_t CountDigits(std::string_view text);
+// How many characters at the start of `text` can be written in alphanumeric mode.
 size_t CountGs1Alphanumerics(std::string_view text);
 
 constexpr size_t kGs1DateLength = 6;  // YYMMDD
