@@ -1,35 +1,27 @@
 #include "symbology/common/even_split.h"
 
-#include "symbology/common/double_byte.h"
-
 namespace glyphor {
-namespace {
 
-size_t CharacterBytes(std::string_view text, size_t position, int codePage) {
-    return IsDoubleByteAt(codePage, text, position) ? 2 : 1;
-}
-
-size_t CountCharacters(std::string_view text, int codePage) {
-    size_t count = 0;
-    for (size_t position = 0; position < text.size(); position += CharacterBytes(text, position, codePage)) ++count;
-    return count;
-}
-
-}  // namespace
-
-EvenSplit::EvenSplit(std::string_view text, int pieces, int codePage)
+EvenSplit::EvenSplit(std::string_view text, int pieces, int codePage, IsPairAt isPairAt)
     : text_(text),
       codePage_(codePage),
+      isPairAt_(isPairAt),
       byBytes_(text.size() >= 2 * size_t(pieces)),
-      share_(double(byBytes_ ? text.size() : CountCharacters(text, codePage)) / pieces) {}
+      share_(double(byBytes_ ? text.size() : CountCharacters()) / pieces) {}
 
 size_t EvenSplit::GetSplitPoint(int number) {
     const double budget = (number - 1) * share_;
     while (position_ < text_.size() && double(byBytes_ ? position_ : characters_) < budget) {
-        position_ += CharacterBytes(text_, position_, codePage_);
+        position_ += CharacterBytes(position_);
         ++characters_;
     }
     return position_;
+}
+
+size_t EvenSplit::CountCharacters() const {
+    size_t count = 0;
+    for (size_t position = 0; position < text_.size(); position += CharacterBytes(position)) ++count;
+    return count;
 }
 
 }  // namespace glyphor

@@ -1,0 +1,112 @@
+#include "symbology/qr/bit_stream.h"
+
+#include <algorithm>
+
+#include "symbology/common/bit_writer.h"
+#include "symbology/common/codeword_blocks.h"
+#include "symbology/common/double_byte.h"
+
+namespace glyphor::qr {
+namespace {
+
+constexpr int kIndicatorBits = 4;
+constexpr int kStructuredAppendIndicator = 0b0011;
+constexpr int kFnc1Indicator = 0b0101;
+
+void PutSymbolHeader(BitWriter& out, const Options& options, uint8_t parity) {
+    // These four bits fall on the fixed lower right corner.
+    if (options.model == Model::One) out.Put(0, 4);
+    if (options.HasSeriesHeader()) {
+        out.Put(kStructuredAppendIndicator, kIndicatorBits);
+        out.Put(options.series.index - 1, 4);
+        out.Put(options.series.total - 1, 4);
+        out.Put(parity, 8);
+    }
+    if (options.HasFnc1()) out.Put(kFnc1Indicator, kIndicatorBits);
+}
+
+int ModeIndicator(Mode written, Version version) {
+    if (version.IsMicro()) return int(written);
+    return written <= Mode::Kanji ? 1 << int(written) : 0b1101;
+}
+
+// The code page alone decides what the indicator 1101 stands for.
+int Subset(int codePage) {
+    switch (codePage) {
+        case kCodePageSimplifiedChinese: return 1;
+        case kCodePageTraditionalChinese: return 2;
+        case kCodePageKorean: return 3;
+        default: return 4;  // Thai phrases
+    }
+}
+
+void PutNumeric(BitWriter& out, std::string_view digits) {
+    for (size_t i = 0; i < digits.size(); i += 3) {
+        const std::string_view group = digits.substr(i, 3);
+        out.Put(NumberOf(group), PayloadBits(Mode::Numeric, int(group.size())));
+    }
+}
+
+void PutAlphanumeric(BitWriter& out, std::string_view text) {
+    for (; text.size() >= 2; text.remove_prefix(2)) {
+        out.Put(45 * kAlphanumericValues[text[0]] + kAlphanumericValues[text[1]], 11);
+    }
+    if (!text.empty()) out.Put(kAlphanumericValues[text[0]], 6);
+}
+
+void PutBytes(BitWriter& out, std::string_view bytes) {
+    for (const char byte : bytes) out.Put(byte, 8);
+}
+
+void PutPairs(BitWriter& out, std::string_view pairs, Mode written, int codePage) {
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        const char lead = pairs[i], trail = pairs[i + 1];
+        const int value = written == Mode::Kanji        ? KanjiValue(lead, trail)
+                          : written == Mode::DoubleByte ? CodePageValue(codePage, lead, trail)
+                                                        : lead << 8 | trail;
+        out.Put(value, kWideCharacterBits);
+    }
+}
+
+void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int codePage) {
+    const Mode written = WrittenMode(segment.mode, version);
+    out.Put(ModeIndicator(written, version), ModeIndicatorBits(version));
+    if (written > Mode::Kanji) out.Put(Subset(codePage), kSubsetBits);
+    // The count cannot overflow: no version has room for more characters than its indicator can count.
+    out.Put(written >= Mode::Kanji ? segment.Length() / 2 : segment.Length(), CountIndicatorBits(written, version));
+    switch (written) {
+        case Mode::Numeric: return PutNumeric(out, segment.text);
+        case Mode::Alphanumeric: return PutAlphanumeric(out, segment.text);
+        case Mode::Byte: return PutBytes(out, segment.text);
+        default: return PutPairs(out, segment.text, written, codePage);
+    }
+}
+
+// In Micro QR the terminator is the header of a numeric segment without digits.
+int TerminatorBits(Version version) {
+    return version.IsMicro() ? SegmentHeaderBits(Mode::Numeric, version) : kIndicatorBits;
+}
+
+}  // namespace
+
+int StreamBits(const SegmentList& segments, const Options& options, Version version) {
+    BitWriter counter({});
+    PutSymbolHeader(counter, options, 0);
+    int bits = counter.BitCount();
+    for (const QRSegment& segment : segments) {
+        const Mode written = WrittenMode(segment.mode, version);
+        bits += SegmentHeaderBits(written, version) + PayloadBits(written, segment.Length());
+    }
+    return bits;
+}
+
+void BuildDataStream(const SegmentList& segments, const Options& options, Version version, uint8_t parity,
+                     std::span<uint8_t> codewords) {
+    BitWriter out(codewords);
+    PutSymbolHeader(out, options, parity);
+    for (const QRSegment& segment : segments) PutSegment(out, segment, version, options.codePage);
+    out.Put(0, TerminatorBits(version));
+    PadCodewords(codewords.subspan(std::min(out.Finish(), codewords.size())));
+}
+
+}  // namespace glyphor::qr
