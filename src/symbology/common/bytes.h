@@ -31,14 +31,16 @@ constexpr int DigitValue(char c) {
     return c - '0';
 }
 
-// True for an empty text too.
-constexpr bool IsAllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 // How many digits `text` begins with.
 constexpr size_t CountDigits(std::string_view text) {
-    return std::find_if_not(text.begin(), text.end(), IsDigit) - text.begin();
+    size_t count = 0;
+    while (count < text.size() && IsDigit(text[count])) ++count;
+    return count;
+}
+
+// True for an empty text too.
+constexpr bool IsAllDigits(std::string_view text) {
+    return CountDigits(text) == text.size();
 }
 
 // The number that at most nine decimal digits spell.

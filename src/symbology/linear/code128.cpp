@@ -31,7 +31,7 @@ constexpr int CharacterValue(char c) {
     return c - ' ';
 }
 
-bool StartsWithDigits(std::string_view text, size_t count) {
+constexpr bool StartsWithDigits(std::string_view text, size_t count) {
     return text.size() >= count && IsAllDigits(text.substr(0, count));
 }
 
@@ -76,7 +76,15 @@ private:
     void LeaveSetC();
     void SwitchTo(CodeSet set);
     void PutValue(int value);
-    void Show(std::string_view rest);
+
+    // Both deal with the first character of `rest`.
+    void LookUpIdentifier(std::string_view rest) {
+        if (isEan128_) text_.LookUpIdentifier(rest);
+    }
+    void Show(std::string_view rest) {
+        LookUpIdentifier(rest);
+        text_.PutHriChar(rest[0]);
+    }
 
     std::string_view rest_;
     const bool isEan128_;
@@ -193,11 +201,9 @@ void Code128Writer::PutDigitPair() {
 bool Code128Writer::PutCharacter() {
     const char c = rest_[0];
     if (!InRange(c, ' ', 0x7F)) return false;
-    if (c < '`' || SetOfNextCharacter() != CodeSet::A) {
-        Show(rest_);
-    } else if (isEan128_) {
-        text_.LookUpIdentifier(rest_);
-    }
+    const bool isControl = SetOfNextCharacter() == CodeSet::A && c >= '`';
+    LookUpIdentifier(rest_);
+    if (!isControl) text_.PutHriChar(c);
     PutDataValue(CharacterValue(c));
     rest_.remove_prefix(1);
     return true;
@@ -226,12 +232,6 @@ void Code128Writer::PutValue(int value) {
     elements_.Put(kCode128Patterns[value]);
     checksum_ += value * ++position_;
     afterShift_ = false;
-}
-
-// Shows the first character of `rest`.
-void Code128Writer::Show(std::string_view rest) {
-    if (isEan128_) text_.LookUpIdentifier(rest);
-    text_.PutHriChar(rest[0]);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // EAN-13, EAN-8, UPC-A, UPC-E and their add-ons (ISO/IEC 15420).
 
 #include <algorithm>
-#include <array>
 
 #include "symbology/common/gs1_check_digit.h"
 #include "symbology/linear/characters.h"

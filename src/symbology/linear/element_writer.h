@@ -1,10 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <cstring>
 
 #include "symbology/common/bytes.h"
 #include "symbology/common/element.h"
@@ -55,7 +54,7 @@ private:
     void PutWidths(const std::array<uint8_t, Count>& widths) {
         const size_t position = count_;
         count_ += Count;
-        if (count_ <= out_.size()) std::ranges::copy(widths, &out_[position]);
+        if (count_ <= out_.size()) std::memcpy(&out_[position], widths.data(), Count);
     }
 
     SymbolBlock out_;
