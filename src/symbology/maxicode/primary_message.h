@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The structured carrier message of modes 2 and 3.
+
+namespace glyphor::maxicode {
+
+constexpr int kPrimaryCodewords = 10;
+constexpr int kNumericPostalMode = 2;
+constexpr int kAlphanumericPostalMode = 3;
+
+constexpr bool HasPrimaryFields(int mode) {
+    return mode == kNumericPostalMode || mode == kAlphanumericPostalMode;
+}
+
+struct PrimaryFields {
+    std::string_view postalCode;
+    std::string_view country;
+    std::string_view serviceClass;
+    size_t length = 0;  // of the three in the input, with their commas
+};
+
+// A field ends at a comma or when it is full; a comma right behind a full field belongs to it.
+PrimaryFields ReadPrimaryFields(std::string_view input);
+
+// Whether a reader would get these characters back from MakeMaxiCodePrimary.
+bool CanEncode(const PrimaryFields& fields, int mode);
+
+std::array<uint8_t, kPrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode);
+
+}  // namespace glyphor::maxicode
