@@ -5,24 +5,12 @@
 #include <cstdint>
 #include <span>
 
+#include "symbology/databar/widths.h"
+
 // The symbol characters of ISO/IEC 24724. Each interleaves two sets of elements, the odd and the even ones, and
 // its value tells which combination of widths each set has.
 
 namespace glyphor::databar {
-
-template <size_t Count>
-using Widths = std::array<uint8_t, Count>;
-
-// What the combinations of a set of elements have in common.
-struct WidthRule {
-    int modules;
-    int widest;
-    bool needsNarrow = false;  // at least one element is one module wide
-};
-
-// Fills every second place of `widths`, from the first, with the combination of rank `value`; those that begin
-// with narrower elements rank first.
-void GetDataBarWidths(int value, WidthRule rule, std::span<uint8_t> widths);
 
 struct CharacterGroup {
     int firstValue;
@@ -34,14 +22,54 @@ struct CharacterGroup {
 
 enum class Elements { Odd, Even };
 
+// A character's value taken apart.
+struct CharacterParts {
+    size_t group;
+    int oddValue;
+    int evenValue;
+};
+
 struct CharacterSet {
+    constexpr CharacterParts Split(int value) const {
+        size_t index = 0;
+        for (const CharacterGroup& group : groups.subspan(1)) index += group.firstValue <= value ? 1 : 0;
+        const CharacterGroup& group = groups[index];
+        const int rank = value - group.firstValue;
+        if (varyFastest == Elements::Odd) return {index, rank % group.oddCombinations, rank / group.oddCombinations};
+        return {index, rank / group.evenCombinations, rank % group.evenCombinations};
+    }
+
+    constexpr WidthRule OddRule(size_t group) const {
+        return {groups[group].oddModules, groups[group].widestOdd, needNarrow == Elements::Odd};
+    }
+
+    constexpr WidthRule EvenRule(size_t group) const {
+        const WidthRule odd = OddRule(group);
+        return {modules - odd.modules, 9 - odd.widest, !odd.needsNarrow};
+    }
+
     std::span<const CharacterGroup> groups;
     int modules;
     Elements needNarrow;
     Elements varyFastest;  // from one value to the next
 };
 
-void MakeCharacter(int value, const CharacterSet& set, std::span<uint8_t> widths);
+template <size_t Count>
+Widths<2 * Count> Interleave(const Widths<Count>& odd, const Widths<Count>& even) {
+    Widths<2 * Count> widths;
+    for (size_t i = 0; i < Count; ++i) {
+        widths[2 * i] = odd[i];
+        widths[2 * i + 1] = even[i];
+    }
+    return widths;
+}
+
+template <size_t Count>
+Widths<Count> MakeCharacter(int value, const CharacterSet& set) {
+    const CharacterParts parts = set.Split(value);
+    return Interleave(GetDataBarWidths<Count / 2>(parts.oddValue, set.OddRule(parts.group)),
+                      GetDataBarWidths<Count / 2>(parts.evenValue, set.EvenRule(parts.group)));
+}
 
 // In every checksum, each element weighs three times the one before it.
 template <int Modulus, size_t Count>

@@ -15,6 +15,25 @@ constexpr CharacterGroup kGroups[] = {
 constexpr CharacterSet kCharacters = {
     .groups = kGroups, .modules = 17, .needNarrow = Elements::Odd, .varyFastest = Elements::Even};
 
+// A symbol has many characters and a group has few combinations, so these are worked out beforehand.
+struct GroupWidths {
+    std::array<Widths<4>, kGroups[0].oddCombinations> odd;
+    std::array<Widths<4>, kGroups[4].evenCombinations> even;
+};
+
+constexpr GroupWidths ListWidths(size_t group) {
+    GroupWidths widths{};
+    for (int value = 0; value < kGroups[group].oddCombinations; ++value) {
+        widths.odd[value] = GetDataBarWidths<4>(value, kCharacters.OddRule(group));
+    }
+    for (int value = 0; value < kGroups[group].evenCombinations; ++value) {
+        widths.even[value] = GetDataBarWidths<4>(value, kCharacters.EvenRule(group));
+    }
+    return widths;
+}
+
+constexpr GroupWidths kGroupWidths[] = {ListWidths(0), ListWidths(1), ListWidths(2), ListWidths(3), ListWidths(4)};
+
 enum Finder : uint8_t { A1, A2, B1, B2, C1, C2, D1, D2, E1, E2, F1, F2 };
 
 constexpr std::array<Widths<5>, 12> kFinders = {{
@@ -55,6 +74,12 @@ struct Symbol {
     std::array<Widths<8>, kMaxSymbolCharacters> characters;  // the check character first
 };
 
+Widths<8> MakeDataBarExpandedChar(int value) {
+    const CharacterParts parts = kCharacters.Split(value);
+    const GroupWidths& widths = kGroupWidths[parts.group];
+    return Interleave(widths.odd[parts.oddValue], widths.even[parts.evenValue]);
+}
+
 int DataBarExpandedChecksum(const Symbol& symbol) {
     // Each side of each finder pattern has its own weights, but for the left of A1, where the check character is.
     const auto& weights = kChecksumWeights<kChecksumModulus, (2 * kFinders.size() - 1) * 8>;
@@ -68,9 +93,9 @@ int DataBarExpandedChecksum(const Symbol& symbol) {
 Symbol MakeDataBarExpandedChars(const DataWords& words) {
     const int dataCount = int(words.size());
     Symbol symbol = {dataCount + 1, kFinderSequences[(dataCount - 2) / 2]};
-    for (int i = 0; i < dataCount; ++i) MakeCharacter(words[i], kCharacters, symbol.characters[i + 1]);
+    for (int i = 0; i < dataCount; ++i) symbol.characters[i + 1] = MakeDataBarExpandedChar(words[i]);
     const int checkValue = kChecksumModulus * (dataCount - kMinDataWords) + DataBarExpandedChecksum(symbol);
-    MakeCharacter(checkValue, kCharacters, symbol.characters[0]);
+    symbol.characters[0] = MakeDataBarExpandedChar(checkValue);
     return symbol;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "symbology/common/bytes.h"
+#include "symbology/common/gs1_check_digit.h"
 
 namespace glyphor::databar {
 
@@ -22,11 +23,9 @@ int64_t Gtin::Value() const {
 }
 
 void Gtin::AppendText(HriText& text) const {
-    int sum = 0;
-    for (size_t i = 0; i < kLength; ++i) sum += DigitValue(digits_[i]) * (i % 2 == 0 ? 3 : 1);
     text.append("(01)");
     text.append(Digits());
-    text.push_back('0' + (10 - sum % 10) % 10);
+    text.push_back(Gs1CheckDigit(Digits()));
 }
 
 }  // namespace glyphor::databar

@@ -1,5 +1,6 @@
 #include "symbology/databar/limited.h"
 
+#include <algorithm>
 #include <array>
 
 #include "symbology/databar/characters.h"
@@ -38,11 +39,11 @@ int DataBarLimitedChecksum(const Character& left, const Character& right) {
 Character MakeDataBarLimitedCheckChar(int checksum) {
     constexpr WidthRule kRule = {.modules = 8, .widest = 3};
     constexpr int kCombinations = 21;
+    const auto varying = Interleave(GetDataBarWidths<6>(kCheckValues[checksum] / kCombinations, kRule),
+                                    GetDataBarWidths<6>(kCheckValues[checksum] % kCombinations, kRule));
     Character check;
     check.fill(1);
-    const std::span<uint8_t> varying = std::span(check).first(12);
-    GetDataBarWidths(kCheckValues[checksum] / kCombinations, kRule, varying);
-    GetDataBarWidths(kCheckValues[checksum] % kCombinations, kRule, varying.subspan(1));
+    std::copy(varying.begin(), varying.end(), check.begin());
     return check;
 }
 
@@ -60,10 +61,8 @@ void LayoutDataBarLimited(const Character& left, const Character& right, BlockWr
 
 void WriteDataBarLimited(int64_t gtin, bool linkage, BlockWriter& out) {
     const int64_t value = linkage ? gtin + kLinkageOffset : gtin;
-    Character left;
-    Character right;
-    MakeCharacter(int(value / kCharacterValues), kCharacters, left);
-    MakeCharacter(int(value % kCharacterValues), kCharacters, right);
+    const Character left = MakeCharacter<14>(int(value / kCharacterValues), kCharacters);
+    const Character right = MakeCharacter<14>(int(value % kCharacterValues), kCharacters);
     LayoutDataBarLimited(left, right, out);
 }
 

@@ -53,10 +53,8 @@ struct Halves {
 };
 
 Half MakeHalf(int value) {
-    Half half{};
-    MakeCharacter(value / kInsideValues, kOutside, half.outside);
-    MakeCharacter(value % kInsideValues, kInside, half.inside);
-    return half;
+    return {.outside = MakeCharacter<8>(value / kInsideValues, kOutside),
+            .inside = MakeCharacter<8>(value % kInsideValues, kInside)};
 }
 
 Halves SplitDataBar14Value(int64_t value) {

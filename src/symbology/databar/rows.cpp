@@ -12,15 +12,6 @@ bool IsFinderElement(size_t element) {
 
 }  // namespace
 
-void Row::AddReversed(std::span<const uint8_t> widths) {
-    for (auto width = widths.rbegin(); width != widths.rend(); ++width) Add(*width);
-}
-
-void Row::AddGuard() {
-    Add(1);
-    Add(1);
-}
-
 void Row::Reverse() {
     startsWithBar_ = IsBarAt(Elements() - 1);
     std::reverse(widths_.begin(), widths_.end());

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "symbology/common/fixed_vector.h"
 #include "symbology/common/symbol.h"
 #include "symbology/databar/databar_block.h"
+#include "symbology/databar/widths.h"
 
 namespace glyphor::databar {
 
@@ -21,9 +22,18 @@ public:
     explicit Row(Start start = Start::Space) : startsWithBar_(start == Start::Bar) {}
 
     void Add(int width) { widths_.push_back(width); }
-    void Add(std::span<const uint8_t> widths) { widths_.append(widths); }
-    void AddReversed(std::span<const uint8_t> widths);
-    void AddGuard();
+    void AddGuard() { Add(Widths<2>{1, 1}); }
+
+    template <size_t Count>
+    void Add(const Widths<Count>& widths) {
+        widths_.append(widths);
+    }
+
+    template <size_t Count>
+    void AddReversed(Widths<Count> widths) {
+        std::reverse(widths.begin(), widths.end());
+        Add(widths);
+    }
 
     // Turns the row end for end.
     void Reverse();
