@@ -27,7 +27,8 @@ bool RowsLineUp(DataBarModel model, DataBarBlock block) {
 }
 
 void Fuzz(FuzzedDataProvider& input) {
-    const DataBarOptions options = {DataBarModel(ConsumeOption(input, 1, 7)), ConsumeOption(input, 2, 20), input.ConsumeBool()};
+    const DataBarOptions options = {DataBarModel(ConsumeOption(input, 1, 7)), ConsumeOption(input, 2, 20),
+                                    input.ConsumeBool()};
     const std::string start = input.PickValueInArray({"", "01", "019123456789012"});
     const std::string data = start + input.ConsumeRemainingBytesAsString();
 
