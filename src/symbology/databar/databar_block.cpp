@@ -31,6 +31,13 @@ const DataBarType& TypeOf(DataBarModel model) {
 
 }  // namespace
 
+void DataBarBlock::WriteHeader(SymbolSizeWord size, SymbolBlock block) {
+    block[0] = uint8_t(size.high);
+    block[1] = uint8_t(size.high >> 8);
+    block[2] = uint8_t(size.low);
+    block[3] = uint8_t(size.low >> 8);
+}
+
 int GetDataBarDefaultHeight(DataBarModel model) {
     return TypeOf(model).defaultHeight;
 }

@@ -30,6 +30,8 @@ public:
 
     explicit DataBarBlock(ConstSymbolBlock block) : block_(block) {}
 
+    static void WriteHeader(SymbolSizeWord size, SymbolBlock block);
+
     // Separator rows count. Omnidirectional, Truncated and Limited give 0 for their one row.
     int Rows() const { return block_[0] | block_[1] << 8; }
     // Those of a full symbol row.

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace glyphor::databar {
-namespace {
-
-// Behind the guard's two elements, a character of eight, a finder pattern of five and another character repeat.
-bool IsFinderElement(size_t element) {
-    return element >= 10 && (element - 10) % 21 < 5;
-}
-
-}  // namespace
 
 void Row::Reverse() {
     startsWithBar_ = IsBarAt(Elements() - 1);
@@ -69,10 +61,7 @@ void BlockWriter::Put(const Row& row) {
 SymbolSizeWord BlockWriter::Finish(DataBarModel model) {
     const bool countsRows = rows_ > 1 || model >= DataBarModel::Expanded;
     const SymbolSizeWord size = {countsRows ? rows_ : 0, firstRowElements_};
-    out_[0] = uint8_t(size.high);
-    out_[1] = uint8_t(size.high >> 8);
-    out_[2] = uint8_t(size.low);
-    out_[3] = uint8_t(size.low >> 8);
+    DataBarBlock::WriteHeader(size, out_);
     out_[end_] = kEndOfElements;
     return size;
 }

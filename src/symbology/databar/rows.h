@@ -52,6 +52,11 @@ using Modules = FixedVector<bool, kMaxRowLength>;
 
 Modules ModulesOf(const Row& row);
 
+// Behind the guard's two elements, a character of eight, a finder pattern of five and another character repeat.
+constexpr bool IsFinderElement(size_t element) {
+    return element >= 10 && (element - 10) % 21 < 5;
+}
+
 // The pattern of the separator next to `row`, which must not be reversed: its opposite, except that the spaces of
 // its finder patterns are broken up, so that no reader takes the separator for a row.
 Modules ComplementOf(const Row& row);

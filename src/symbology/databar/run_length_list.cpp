@@ -11,10 +11,14 @@ ConstSymbolBlock UpTo(ConstSymbolBlock bytes, uint8_t end) {
     return {bytes.begin(), std::find(bytes.begin(), bytes.end(), end)};
 }
 
+// A composite's separator can have two light runs in a row.
 Runs Unpack(RunRow row) {
     Runs runs;
     runs.reserve(row.size() + 1);
-    for (const uint8_t run : row) runs.push_back({IsBar(run), RunWidth(run)});
+    for (const uint8_t run : row) {
+        if (runs.empty() || runs.back().dark != IsBar(run)) runs.push_back({IsBar(run), 0});
+        runs.back().width += RunWidth(run);
+    }
     return runs;
 }
 

@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "support/random_data.h"
 #include "support/reader.h"
-#include "symbology/pdf417/pdf417_encoder.h"
-#include "symbology/pdf417/symbol_size.h"
+#include "symbol_fixture.h"
 
 namespace glyphor::test {
 namespace {
 
 using enum Pdf417Model;
-
-struct Symbol {
-    Symbol(std::string_view data, const Pdf417Options& options)
-        : format(options.model == Micro ? "MicroPDF417" : "PDF417"), status(EncodePdf417(data, options, block, size)) {}
-
-    Image Picture() const { return ImageOf({block, size.high, size.low}, {.rowHeight = 3}); }
-    std::string Scan() const { return test::Scan(Picture(), format); }
-
-    std::string_view format;
-    std::vector<uint8_t> block = std::vector<uint8_t>(8000, 0xAA);
-    SymbolSizeWord size;
-    Status status;
-};
 
 // Text that takes `count` codewords.
 std::string Capitals(int count) {
@@ -158,7 +143,7 @@ TEST(Pdf417, RefusesAndWritesNothing) {
         const Symbol symbol(data, options);
         EXPECT_EQ(symbol.status, expected) << name;
         EXPECT_FALSE(symbol.size) << name;
-        EXPECT_EQ(symbol.block.front(), 0xAA) << name;
+        EXPECT_EQ(symbol.block.front(), Symbol::kUnwritten) << name;
     }
 }
 

@@ -1,0 +1,31 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "symbology/databar/composite_block.h"
+#include "symbology/databar/composite_encoder.h"
+
+using namespace glyphor;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
+    FuzzedDataProvider input(bytes, count);
+    const CompositeOptions options = {
+        .model = ConsumeOption(input, 1, 25),
+        .segmentsPerRow = ConsumeOption(input, 2, 20),
+        .eccSetting = ConsumeOption(input, 0, 9),
+        .layout = ConsumeLayout(input),
+    };
+    const std::string data = input.ConsumeRemainingBytesAsString();
+
+    std::vector<uint8_t> block(16'000, 0xAA);
+    SymbolSizeWord size;
+    HriText text;
+    if (EncodeComposite(data, options, block, size, text) != Status::Ok && size) std::abort();
+
+    const CompositeSymbolBlock symbol(block);
+    const CompositeLayout layout = GetCompositeLayout(options.model, symbol, 1, 1);
+    if (size != SymbolSizeWord{layout.componentHeight, layout.componentWidth}) std::abort();
+    if (RowWidth(symbol.Separator().FirstRow()) > layout.linearWidth + 2) std::abort();
+    return 0;
+}
