@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "options.h"
+#include "pdf417_options.h"
 #include "symbology/databar/composite_block.h"
 #include "symbology/databar/composite_encoder.h"
 
