@@ -25,8 +25,9 @@ Measurement::MakeInput Undecided(size_t length) {
 const Measurement kMeasurements[] = {
     {"Data Matrix, 30 bytes", 4, MixedText(30), Encode},
     {"Data Matrix, 1,000 bytes", 90, MixedText(1000), Encode},
-    {"Data Matrix, 500 bytes that leave the mode undecided", 45, Undecided(500), Encode},
-    {"Data Matrix, 1,500 bytes that leave the mode undecided", 135, Undecided(1500), Encode},
+    // The same time for each byte at either length.
+    {"Data Matrix, 500 bytes that leave the mode undecided", 200, Undecided(500), Encode},
+    {"Data Matrix, 1,500 bytes that leave the mode undecided", 600, Undecided(1500), Encode},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace glyphor::datamatrix {
 namespace {
 
 constexpr size_t kShortestCount = 4;
-constexpr size_t kLongCount = 16;  // most counts end before this, and are not worth a note
+constexpr size_t kLongCount = 8;  // most counts end before this, and are not worth a note
 
 // A mode that lags by more can neither win nor keep another from winning. One codeword would not do, because C40
 // can win from behind X12.

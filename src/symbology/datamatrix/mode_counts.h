@@ -56,7 +56,7 @@ constexpr void Count(Counts& counts, char byte) {
 }
 
 // The mode that is a codeword ahead of the others, if there is one. C40 need not beat X12.
-constexpr std::optional<Mode> ClearWinner(const Counts& counts) {
+[[gnu::always_inline]] constexpr std::optional<Mode> ClearWinner(const Counts& counts) {
     using std::min;
     const auto [ascii, c40, text, base256, x12, edifact] = counts;
     const int packed = min(min(c40, text), min(x12, edifact));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace glyphor::datamatrix {
@@ -140,6 +141,7 @@ void PutDataRow(std::span<uint8_t> line, std::span<const uint8_t> modules, size_
 void PackRow(const Line& line, SymbolBlock out) {
     for (size_t byte = 0; byte < out.size(); ++byte) {
         uint64_t modules = 0;
+        static_assert(std::endian::native == std::endian::little);
         std::memcpy(&modules, &line[byte * 8], sizeof modules);
         out[byte] = modules * 0x0102'0408'1020'4080 >> 56;  // gathers the low bit of each byte
     }

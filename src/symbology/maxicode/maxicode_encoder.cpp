@@ -23,9 +23,10 @@ constexpr int ModeOf(int setting) {
     return setting + 1;
 }
 
-// Far more than any mode holds. Such an input is too long even before its settings are looked at.
+// More than any mode holds. Such a message is too long before its settings are even looked at.
 bool IsOversized(const MaxiCodeMessage& message, SeriesPosition series) {
-    return message.primary.size() + message.secondary.size() > (series.IsSeries() ? 156 : 161);
+    const size_t maxBytes = series.IsSeries() ? 156 : 161;
+    return message.primary.size() + message.secondary.size() > maxBytes;
 }
 
 constexpr int SecondaryCheckCodewords(int mode) {
@@ -43,9 +44,11 @@ void Pad(Codewords& codewords, size_t count) {
 }
 
 Status BuildMaxiCodeCodewords(const MaxiCodeMessage& message, int mode, SeriesPosition series, Codewords& codewords) {
-    const PrimaryFields fields = ReadPrimaryFields(message.primary);
+    bool badFields = false;  // reported only if the message fits
     if (HasPrimaryFields(mode)) {
-        codewords.append(MakeMaxiCodePrimary(fields, mode));
+        const auto primary = MakeMaxiCodePrimary(ReadPrimaryFields(message.primary), mode);
+        badFields = !primary;
+        codewords.append(primary.value_or(PrimaryCodewords{}));
     } else {
         codewords.push_back(mode);
     }
@@ -55,7 +58,7 @@ Status BuildMaxiCodeCodewords(const MaxiCodeMessage& message, int mode, SeriesPo
     }
     EncodeMaxiCodeText(message.secondary, codewords);
     if (codewords.size() > DataCodewordCount(mode)) return Status::TooLong;
-    if (HasPrimaryFields(mode) && !CanEncode(fields, mode)) return Status::BadData;
+    if (badFields) return Status::BadData;
     Pad(codewords, DataCodewordCount(mode));
     return Status::Ok;
 }

@@ -24,6 +24,12 @@ bool IsPostalCharacter(char c) {
     return c != '\r' && kCharacters[c].IsIn(CodeSet::A);
 }
 
+bool CanEncode(const PrimaryFields& fields, int mode) {
+    if (!IsAllDigits(fields.country) || !IsAllDigits(fields.serviceClass)) return false;
+    if (mode == kNumericPostalMode) return IsAllDigits(fields.postalCode);
+    return std::ranges::all_of(fields.postalCode.substr(0, kAlphanumericPostalWidth), IsPostalCharacter);
+}
+
 uint64_t NumericPostalCode(std::string_view digits) {
     return uint64_t{digits.size()} << 30 | NumberOf(digits);
 }
@@ -55,18 +61,13 @@ PrimaryFields ReadPrimaryFields(std::string_view input) {
     };
 }
 
-bool CanEncode(const PrimaryFields& fields, int mode) {
-    if (!IsAllDigits(fields.country) || !IsAllDigits(fields.serviceClass)) return false;
-    if (mode == kNumericPostalMode) return IsAllDigits(fields.postalCode);
-    return std::ranges::all_of(fields.postalCode.substr(0, kAlphanumericPostalWidth), IsPostalCharacter);
-}
-
-std::array<uint8_t, kPrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode) {
+std::optional<PrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode) {
+    if (!CanEncode(fields, mode)) return std::nullopt;
     const uint64_t postalCode =
         mode == kNumericPostalMode ? NumericPostalCode(fields.postalCode) : AlphanumericPostalCode(fields.postalCode);
     const uint64_t bits =
         ThreeDigitNumber(fields.serviceClass) << 50 | ThreeDigitNumber(fields.country) << 40 | postalCode << 4 | mode;
-    std::array<uint8_t, kPrimaryCodewords> codewords;
+    PrimaryCodewords codewords;
     for (int i = 0; i < kPrimaryCodewords; ++i) codewords[i] = bits >> 6 * i & 63;
     return codewords;
 }

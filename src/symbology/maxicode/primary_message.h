@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The structured carrier message of modes 2 and 3.
@@ -27,9 +28,9 @@ struct PrimaryFields {
 // A field ends at a comma or when it is full; a comma right behind a full field belongs to it.
 PrimaryFields ReadPrimaryFields(std::string_view input);
 
-// Whether a reader would get these characters back from MakeMaxiCodePrimary.
-bool CanEncode(const PrimaryFields& fields, int mode);
+using PrimaryCodewords = std::array<uint8_t, kPrimaryCodewords>;
 
-std::array<uint8_t, kPrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode);
+// Nothing if a field holds a character that it cannot carry.
+std::optional<PrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode);
 
 }  // namespace glyphor::maxicode

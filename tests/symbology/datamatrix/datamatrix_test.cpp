@@ -5,8 +5,10 @@
 #include "support/random_data.h"
 #include "support/reader.h"
 #include "symbology/common/even_split.h"
+#include "symbology/common/reed_solomon.h"
 #include "symbology/datamatrix/datamatrix_encoder.h"
 #include "symbology/datamatrix/encodation.h"
+#include "symbology/datamatrix/placement.h"
 
 namespace glyphor {
 namespace {
@@ -60,6 +62,21 @@ TEST(DataMatrix, ChoosesAndEndsItsModes) {
         EXPECT_EQ(std::vector(codewords.begin(), codewords.end()), expected) << name;
         EXPECT_EQ(Symbol(data).Read().bytes, data) << name;
     }
+}
+
+// Readers stop at the first pad and pass over the spare corner.
+TEST(DataMatrix, ScramblesPadsAndFillsTheSpareCorner) {
+    std::vector<uint8_t> codewords = {230, 89, 233, 109, 36, 128, 95, 254, 235, 73, 129, 147};
+    codewords.resize(24);
+    ReedSolomon(kDataMatrixField, 12).Compute(std::span(codewords).first(12), std::span(codewords).last(12));
+    const Symbol symbol("ABCDEFGHI\xC8");
+    std::vector<uint8_t> expected(symbol.block.size(), 0xFF);
+    datamatrix::MapDataMatrixCodewords(codewords, datamatrix::kSquareSizes[3], expected);
+    EXPECT_EQ(symbol.block, expected);
+
+    const PackedModuleMatrix matrix{symbol.block, 16, 16};
+    EXPECT_TRUE(matrix.IsDark(13, 13) && matrix.IsDark(14, 14));
+    EXPECT_FALSE(matrix.IsDark(13, 14) || matrix.IsDark(14, 13));
 }
 
 TEST(DataMatrix, GoesOnWhenAModeTakesNothing) {

@@ -38,11 +38,11 @@ std::string UndecidedData(test::RandomData& random) {
 
 TEST(DataMatrixLookAhead, NotesNeverChangeAChoice) {
     test::RandomData random;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const std::string data = UndecidedData(random);
+        const Mode current = Mode(round % kModeCount);
         LookAhead lookAhead(data);
         for (size_t start = 0; start < data.size(); ++start) {
-            const Mode current = Mode(random.Between(0, kModeCount - 1));
             ASSERT_EQ(lookAhead.ChooseDataMatrixMode(current, start), ChooseWithoutNotes(current, data.substr(start)))
                 << data << " from " << start;
         }

@@ -181,6 +181,7 @@ TEST(MaxiCode, ReportsTheFirstFailure) {
         {"no series, whatever the index", "A", 4, {5, 1}, Status::Ok},
         {"capacity before fields", "A,B,C," + std::string(85, 'Z'), 2, {}, Status::TooLong},
         {"letter in a numeric postal code", "1234A,840,001,X", 2, {}, Status::BadData},
+        {"postal code that would overflow", std::string(9, '\xFF'), 2, {}, Status::BadData},
         {"letters in the country", "12345,US,001,X", 2, {}, Status::BadData},
         {"letter in the class of service", "AB12,840,1A,X", 3, {}, Status::BadData},
         {"small letter in a postal code", "AB12Cd,840,001,X", 3, {}, Status::BadData},
