@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "symbology/common/fixed_vector.h"
+#include "symbology/tezra/text.h"
+#include "symbology/tezra/versions.h"
+
+namespace glyphor::tezra {
+
+// A stretch of the text in one mode.
+struct TezraSegment {
+    Mode mode;
+    int start;
+    int end;
+    int count;  // alphanumeric: tokens; otherwise bytes, less the '@' of each escape
+    int extra;  // alphanumeric: shifts and latches
+
+    void Append(const TezraSegment& next) {
+        end = next.end;
+        count += next.count;
+    }
+};
+
+constexpr int kMaxPieceBytes = 40'637;  // the digits that the largest symbol holds
+constexpr size_t kMaxSymbolSegments = 2'000;
+constexpr size_t kMaxSeriesSegments = 30'000;
+
+using SegmentList = FixedVector<TezraSegment, kMaxSeriesSegments + kMaxSymbolSegments>;
+
+constexpr int kSubsetWidth = 4;  // the field that names the code page of a double-byte segment
+
+constexpr int PayloadBits(Mode mode, int count) {
+    switch (mode) {
+        case Mode::Numeric: return DivideRoundingUp(10 * count, 3);
+        case Mode::Alphanumeric: return DivideRoundingUp(11 * count, 2);
+        case Mode::Byte: return 8 * count;
+        default: return 13 * DivideRoundingUp(count, 2) + (mode == Mode::DoubleByte ? kSubsetWidth : 0);
+    }
+}
+
+constexpr size_t CountFieldOf(Mode mode) {
+    return size_t(std::min(mode, Mode::Kanji));
+}
+
+constexpr int CountWidth(const Version& version, Mode mode) {
+    return version.countWidths[CountFieldOf(mode)];
+}
+
+constexpr int HeaderBits(const Version& version, Mode mode) {
+    return version.IndicatorWidth() + CountWidth(version, mode);
+}
+
+}  // namespace glyphor::tezra

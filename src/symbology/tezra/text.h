@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "symbology/common/bytes.h"
+#include "symbology/common/double_byte.h"
+
+namespace glyphor::tezra {
+
+enum class Mode : uint8_t {
+    Numeric,
+    Alphanumeric,
+    Byte,
+    Kanji,
+    DoubleByte,         // a character of the Chinese or Korean code page
+    KanjiOrDoubleByte,  // a pair that is both
+};
+
+constexpr bool IsDoubleByte(Mode mode) {
+    return mode >= Mode::Kanji;
+}
+
+// The data with what is needed to read them. They consist of units, which no segment may cut: single bytes,
+// double-byte characters, and escapes ("@1" for FNC1, "@x" for x).
+struct Text {
+    std::string_view bytes;
+    int codePage = 0;
+    bool escapes = false;
+
+    int size() const { return int(bytes.size()); }
+    char operator[](int position) const { return ByteAt(bytes, position); }
+    Text Slice(int start, int end) const { return {bytes.substr(start, end - start), codePage, escapes}; }
+
+    // Never Alphanumeric: that mode is chosen for whole runs, by their cost.
+    Mode ClassifyChar(int position) const {
+        const char lead = (*this)[position];
+        if (lead < 0x80) return IsDigit(lead) ? Mode::Numeric : Mode::Byte;
+        const char trail = (*this)[position + 1];
+        const bool ofCodePage = IsCodePageCharacter(codePage, lead, trail);
+        if (IsShiftJisKanji(lead, trail)) return ofCodePage ? Mode::KanjiOrDoubleByte : Mode::Kanji;
+        return ofCodePage ? Mode::DoubleByte : Mode::Byte;
+    }
+
+    // The following take the position at which a unit starts.
+    bool IsEscape(int position) const { return escapes && bytes[position] == '@' && position + 1 < size(); }
+
+    int UnitLength(int position) const {
+        if (IsEscape(position)) return EscapesPair(position + 1) ? 3 : 2;
+        return IsDoubleByte(ClassifyChar(position)) ? 2 : 1;
+    }
+
+    // Calls `take` with each byte that the units from `start` to `end` stand for.
+    template <class Take>
+    void ForEachByte(int start, int end, Take take) const {
+        for (int position = start; position < end;) {
+            const int unitEnd = position + UnitLength(position);
+            const bool escape = IsEscape(position);
+            for (position += escape; position < unitEnd; ++position) {
+                take(escape && bytes[position] == '1' ? kGroupSeparator : bytes[position]);
+            }
+        }
+    }
+
+private:
+    // An escape covers only the lead byte of a code-page pair. The pairs after it are then read out of step, which
+    // keeps every byte unless they run into an '@': that one must not be mistaken for a trail byte, nor the reverse.
+    bool EscapesPair(int position) const {
+        const Mode mode = ClassifyChar(position);
+        if (mode == Mode::Kanji || !IsDoubleByte(mode)) return mode == Mode::Kanji;
+        while ((*this)[position] >= 0x80) ++position;
+        return (*this)[position] == '@';
+    }
+};
+
+}  // namespace glyphor::tezra
