@@ -11,7 +11,8 @@ namespace glyphor::databar {
 namespace {
 
 using Mode = GeneralPurposeWriter::Mode;
-using BitBuffer = std::array<uint8_t, DivideRoundingUp(kMaxDataWords* kWordBits, 8)>;
+
+constexpr int kMaxBits = kMaxDataWords * kWordBits;
 
 // The words of the symbol that holds `bitCount` bits. Its last row must not be a single character.
 int PaddedWordCount(int bitCount, int segmentsPerRow) {
@@ -19,7 +20,7 @@ int PaddedWordCount(int bitCount, int segmentsPerRow) {
     return words % segmentsPerRow == 0 ? words + 1 : words;
 }
 
-Mode ChooseAfterAlphanumeric(std::string_view rest) {
+Mode ModeFromAlphanumeric(std::string_view rest) {
     constexpr size_t kRunInside = 6;
     constexpr size_t kRunAtEnd = 4;
     const size_t digits = CountDigits(rest.substr(0, kRunInside));
@@ -27,7 +28,7 @@ Mode ChooseAfterAlphanumeric(std::string_view rest) {
     return pays ? Mode::Numeric : Mode::Alphanumeric;
 }
 
-Mode ChooseAfterIso646(std::string_view rest) {
+Mode ModeFromIso646(std::string_view rest) {
     constexpr size_t kAlphanumericRun = 10;
     constexpr size_t kDigitRun = 4;
     if (CountGs1Alphanumerics(rest.substr(0, kAlphanumericRun)) < kAlphanumericRun) return Mode::Iso646;
@@ -36,8 +37,8 @@ Mode ChooseAfterIso646(std::string_view rest) {
 
 // Goes back to a denser mode where the characters ahead repay the latch.
 void ChooseMode(std::string_view rest, GeneralPurposeWriter& field) {
-    if (field.CurrentMode() == Mode::Iso646) field.LatchTo(ChooseAfterIso646(rest));
-    if (field.CurrentMode() == Mode::Alphanumeric) field.LatchTo(ChooseAfterAlphanumeric(rest));
+    if (field.CurrentMode() == Mode::Iso646) field.LatchTo(ModeFromIso646(rest));
+    if (field.CurrentMode() == Mode::Alphanumeric) field.LatchTo(ModeFromAlphanumeric(rest));
 }
 
 // A reader takes four bits for a digit only where the whole symbol has no room left for a pair.
@@ -80,7 +81,7 @@ void MakeText(const ExpandedInput& input, HriText& text) {
 Status EncodeDataBarExpandedData(std::string_view data, int segmentsPerRow, bool linkage, DataWords& words,
                                  HriText& text) {
     const ExpandedInput input(data);
-    BitBuffer buffer;
+    std::array<uint8_t, DivideRoundingUp(kMaxBits, 8)> buffer;
     BitWriter bits(buffer);
     bits.Put(linkage ? 1 : 0, 1);
     const MethodRemainder remainder = PutEncodationMethod(input, bits);
@@ -91,8 +92,9 @@ Status EncodeDataBarExpandedData(std::string_view data, int segmentsPerRow, bool
 
     const int bitCount = bits.BitCount();
     bits.Finish();
-    for (int position = 0; position < bitCount; position += kWordBits)
+    for (int position = 0; position < bitCount; position += kWordBits) {
         words.push_back(ReadBits(buffer, position, kWordBits));
+    }
     if (remainder.lengthBitsAt != 0) SetLengthBits(remainder.lengthBitsAt, words);
     return Status::Ok;
 }
