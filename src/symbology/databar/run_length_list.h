@@ -44,6 +44,8 @@ struct FlippedRow {
     struct Run {
         bool dark = false;
         int width = 0;  // modules; no limit, unlike that of a run's byte
+
+        bool operator==(const Run&) const = default;
     };
 
     int number = 0;  // its place in the upright symbol, from 0 at the top
