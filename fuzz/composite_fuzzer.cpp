@@ -11,10 +11,10 @@ using namespace glyphor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
     FuzzedDataProvider input(bytes, count);
     const CompositeOptions options = {
-        .model = ConsumeOption(input, 1, 25),
-        .segmentsPerRow = ConsumeOption(input, 2, 20),
-        .eccSetting = ConsumeOption(input, 0, 9),
-        .layout = ConsumeLayout(input),
+        .model = Option(input, 1, 25),
+        .segmentsPerRow = Option(input, 2, 20),
+        .eccSetting = Option(input, 0, 9),
+        .layout = LayoutOption(input),
     };
     const std::string data = input.ConsumeRemainingBytesAsString();
 

@@ -10,11 +10,11 @@ using namespace glyphor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
     FuzzedDataProvider input(bytes, count);
     const Pdf417Options options = {
-        .model = Pdf417Model(ConsumeOption(input, 1, 6)),
-        .eccSetting = ConsumeOption(input, 0, 9),
-        .layout = ConsumeLayout(input),
-        .series = {ConsumeOption(input, 1, 3), ConsumeOption(input, 1, 3)},
-        .fileId = ConsumeOption(input, 0, 899),
+        .model = Pdf417Model(Option(input, 1, 6)),
+        .eccSetting = Option(input, 0, 9),
+        .layout = LayoutOption(input),
+        .series = {Option(input, 1, 3), Option(input, 1, 3)},
+        .fileId = Option(input, 0, 899),
     };
     const std::string data = input.ConsumeRemainingBytesAsString();
 

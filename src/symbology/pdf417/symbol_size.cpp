@@ -76,8 +76,8 @@ constexpr int kRowOverhead = 69;
 constexpr int kTruncatedRowOverhead = 35;
 
 std::optional<SymbolSize> FindInTable(Pdf417Model model, const Pdf417OptionWord& layout, int dataCodewords) {
-    const int rows = model == Pdf417Model::CcA ? 0 : layout.rows;
-    if (layout.columns == 0 && (model == Pdf417Model::CcA || rows > kMaxMicroRowsWithFreeColumns)) return {};
+    const int rows = model == Pdf417Model::CcA ? 0 : layout.rows;  // a CC-A cannot take pad codewords
+    if (layout.columns == 0 && rows > kMaxMicroRowsWithFreeColumns) return {};
     for (const SymbolSize& size : SizeTable(model)) {
         const bool wanted = (layout.columns == 0 || size.columns == layout.columns) && (rows == 0 || size.rows == rows);
         if (wanted && dataCodewords <= size.dataCodewords) return size;
