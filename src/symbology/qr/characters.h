@@ -5,13 +5,9 @@
 #include "symbology/common/double_byte.h"
 #include "symbology/qr/options.h"
 #include "symbology/qr/segment.h"
+#include "symbology/qr/thai_dictionary.h"
 
 namespace glyphor::qr {
-
-// TIS-620.
-constexpr bool IsThaiChar(char c) {
-    return InRange(c, 0xA1, 0xDA) || InRange(c, 0xDF, 0xFB);
-}
 
 // Some Thai letters are also lead bytes of Shift-JIS kanji; in their own code page they are letters.
 constexpr bool IsTwoByteCharAt(int codePage, std::string_view text, size_t index) {
@@ -24,9 +20,7 @@ constexpr Mode ClassifyChar(std::string_view text, size_t index, const Options& 
     if (IsDigit(first)) return Mode::Numeric;
     if (first == '%' && options.percentIsByte) return Mode::Byte;
     if (first < 0x80) return kAlphanumericValues[first] >= 0 ? Mode::Alphanumeric : Mode::Byte;
-    if (options.codePage == kCodePageThai && IsThaiChar(first)) {
-        return options.model == Model::Micro ? Mode::Byte : Mode::Thai;
-    }
+    if (options.codePage == kCodePageThai && IsThaiChar(first)) return options.HasThaiMode() ? Mode::Thai : Mode::Byte;
     const char second = ByteAt(text, index + 1);
     const bool kanji = IsShiftJisKanji(first, second);
     if (IsCodePageCharacter(options.codePage, first, second)) return kanji ? Mode::KanjiOrDoubleByte : Mode::DoubleByte;

@@ -1,10 +1,10 @@
 #include "symbology/qr/masking.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "symbology/common/mask_penalty.h"
+#include "symbology/qr/false_finders.h"
 #include "symbology/qr/function_patterns.h"
 
 namespace glyphor::qr {
@@ -12,54 +12,9 @@ namespace {
 
 constexpr std::array kMicroMasks = {MaskPattern::Rows, MaskPattern::Bricks, MaskPattern::Diamonds, MaskPattern::Meadow};
 constexpr int kPointsPerBlock = 3;
-constexpr int kPointsPerFalseFinder = 40;
 
 // The costly penalties are counted only for the masks that leave the fewest blocks.
 constexpr int kFinalists = 4;
-
-// Asks about all the lines of a bundle at once; an answer has a bit for each. The quiet zone is light.
-class LineProbe {
-public:
-    explicit LineProbe(LineBundle bundle) : modules_(bundle.modules) {}
-
-    uint64_t Dark(int position) const { return size_t(position) < modules_.size() ? modules_[position] : 0; }
-
-    uint64_t AllDark(int start, int count) const {
-        uint64_t lines = ~uint64_t{0};
-        for (int i = start; i < start + count; ++i) lines &= Dark(i);
-        return lines;
-    }
-
-    uint64_t AllLight(int start, int count) const {
-        uint64_t lines = ~uint64_t{0};
-        for (int i = start; i < start + count; ++i) lines &= ~Dark(i);
-        return lines;
-    }
-
-    // Where 3n dark modules from `core` on are the middle of runs of n, n, 3n, n and n, with 4n light on one side.
-    uint64_t FinderAround(int core, int n, uint64_t lines) const {
-        lines &=
-            AllLight(core - n, n) & AllLight(core + 3 * n, n) & AllDark(core - 2 * n, n) & AllDark(core + 4 * n, n);
-        lines &= ~Dark(core - 2 * n - 1) & ~Dark(core + 5 * n);
-        return lines == 0 ? 0 : lines & (AllLight(core - 6 * n, 4 * n) | AllLight(core + 5 * n, 4 * n));
-    }
-
-private:
-    std::span<const uint64_t> modules_;
-};
-
-int FalseFinderPenalty(LineBundle bundle) {
-    const LineProbe probe(bundle);
-    int count = 0;
-    for (int core = 2; core < std::ssize(bundle.modules); ++core) {
-        // The lines in which a dark run of at least 3n modules starts here, for one scale n after the other.
-        uint64_t lines = ~probe.Dark(core - 1) & probe.AllDark(core, 3);
-        for (int n = 1; lines != 0; lines &= probe.AllDark(core + 3 * n, 3), ++n) {
-            if (const uint64_t found = probe.FinderAround(core, n, lines)) count += std::popcount(found);
-        }
-    }
-    return kPointsPerFalseFinder * count;
-}
 
 int PenaltyRunsAndRatio(const ModulePlane& symbol) {
     const auto ofLines = [](LineBundle bundle) { return RunPenalty(bundle) + FalseFinderPenalty(bundle); };

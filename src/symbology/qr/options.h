@@ -1,5 +1,6 @@
 #pragma once
 
+#include "symbology/common/double_byte.h"
 #include "symbology/common/symbol.h"
 #include "symbology/qr/version.h"
 
@@ -19,6 +20,7 @@ struct Options {
     // The symbols of a Micro QR series stand alone.
     constexpr bool HasSeriesHeader() const { return series.IsSeries() && model != Model::Micro; }
     constexpr bool HasFnc1() const { return gs1 && series.index == 1; }
+    constexpr bool HasThaiMode() const { return codePage == kCodePageThai && model != Model::Micro; }
 };
 
 }  // namespace glyphor::qr

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "symbology/common/double_byte.h"
 #include "symbology/qr/analysis.h"
 #include "symbology/qr/bit_stream.h"
 #include "symbology/qr/error_correction.h"
@@ -104,7 +103,12 @@ Status CQRgen::SegmentBytes(std::string_view piece) {
 }
 
 Status CQRgen::SegmentText(std::string_view piece, Options options) {
-    AnalyzeModes(piece, options, segments_);
+    if (options.HasThaiMode()) {
+        const Status status = SegmentThaiText(piece, options, segments_, phraseCodes_);
+        if (status != Status::Ok) return status;
+    } else {
+        AnalyzeModes(piece, options, segments_);
+    }
     if (segments_.size() > kMaxSegments) return Status::BadData;
     if (!options.gs1 || !HasAlphanumericPercent(segments_)) return Status::Ok;
 

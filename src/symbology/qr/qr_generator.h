@@ -8,6 +8,7 @@
 #include "symbology/common/symbol.h"
 #include "symbology/qr/options.h"
 #include "symbology/qr/segment.h"
+#include "symbology/qr/thai_segments.h"
 
 namespace glyphor {
 
@@ -43,6 +44,7 @@ private:
     qr::Options options_;
     FixedVector<char, kMaxDataLength + 1> translated_;  // full when the data are too long
     qr::SegmentList segments_;
+    qr::PhraseCodes phraseCodes_;
     ModuleGrid grid_;
     ModulePlane masked_;
 };

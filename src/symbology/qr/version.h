@@ -5,6 +5,7 @@ namespace glyphor::qr {
 enum class Model { One, Two, Micro };
 enum class EccLevel { L, M, Q, H };
 
+constexpr int kMaxSize = 177;
 constexpr int kMaxCodewords = 3706;
 
 struct Capacity {

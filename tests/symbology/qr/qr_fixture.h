@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/qr_decoder.h"
 #include "support/reader.h"
 #include "symbology/common/double_byte.h"
 #include "symbology/qr/qr_generator.h"
@@ -32,6 +33,7 @@ struct QrSymbol {
 
     int VersionNumber() const { return size < 21 ? (size - 9) / 2 : (size - 17) / 4; }
     PackedModuleMatrix Matrix() const { return {bytes, size, size}; }
+    QrContent Decode() const { return DecodeQr(Matrix()); }
     Reading Read() const { return test::Read(ImageOf(Matrix()), size < 21 ? "MicroQRCode" : "QRCode"); }
 
     // The reader reports a correction for every sound M1 or M3 symbol whose half codeword is not 0.
@@ -47,7 +49,7 @@ inline QrSymbol MakeQr(std::string_view data, const QrSettings& settings = {}) {
     theQRgen.SetStructuredAppend(settings.series.index, settings.series.total);
     theQRgen.SetEccLevel(settings.level);
     theQRgen.SetModel(settings.model);
-    std::vector<uint8_t> bytes(PackedModuleMatrix::ByteCount(177, 177));
+    std::vector<uint8_t> bytes(PackedModuleMatrix::ByteCount(qr::kMaxSize, qr::kMaxSize));
     const Status status = theQRgen.Encode(settings.rawBytes, data, bytes, settings.version);
     return {status, theQRgen.SymbolSize, theQRgen.RangeStart, theQRgen.RangeEnd, bytes};
 }
