@@ -42,10 +42,6 @@ constexpr std::array<Token, 256> MakeByteTokens() {
     return tokens;
 }
 
-constexpr TokenClass SetOf(Token token) {
-    return token.kind == TokenClass::LineBreak ? TokenClass::SetB : token.kind;
-}
-
 }  // namespace
 
 constinit const std::array<Token, 256> kByteTokens = MakeByteTokens();
@@ -64,27 +60,24 @@ Token ClassifyLongToken(const Text& text, int position, int remaining) {
 
 // The next token, an escape being replaced by what it stands for.
 Token AlphanumericCoder::Resolved() const {
-    Token token = ClassifyToken(text_, position_, end_ - position_);
-    if (token.kind == TokenClass::Fnc1) {
-        token = kByteTokens[kGroupSeparator];
-    } else if (token.kind == TokenClass::Escape) {
-        const int escaped = position_ + 1;
-        token = text_[escaped] == '@' ? kByteTokens['@'] : ClassifyToken(text_, escaped, end_ - escaped);
-    } else {
-        return token;
-    }
-    ++token.length;
-    return token;
+    const Token token = ClassifyToken(text_, position_, end_ - position_);
+    if (!token.IsEscape()) return token;
+    const int escaped = position_ + 1;
+    Token meant = token.kind == TokenClass::Fnc1 ? kByteTokens[kGroupSeparator]
+                  : text_[escaped] == '@'        ? kByteTokens['@']
+                                                 : ClassifyToken(text_, escaped, end_ - escaped);
+    ++meant.length;
+    return meant;
 }
 
 AlphanumericCoder::Values AlphanumericCoder::Next() {
     const Token token = Resolved();
     position_ += token.length;
-    const TokenClass set = SetOf(token);
+    const TokenClass set = token.Set();
     if (set == set_) return {Values::kNoSwitch, token.value};
     if (set != TokenClass::SetA && set != TokenClass::SetB) return {kShiftToC, token.value};
 
-    const bool setGoesOn = position_ < end_ && SetOf(ClassifyToken(text_, position_, end_ - position_)) == set;
+    const bool setGoesOn = position_ < end_ && ClassifyToken(text_, position_, end_ - position_).Set() == set;
     if (!setGoesOn || token.kind == TokenClass::LineBreak) return {kShift, token.value};
     set_ = set;
     return {kLatch, token.value};

@@ -33,6 +33,9 @@ struct Token {
     uint8_t value = 0;
     uint8_t length = 1;
     bool mayGrow = false;  // a longer token starts with the same byte
+
+    constexpr TokenClass Set() const { return kind == TokenClass::LineBreak ? TokenClass::SetB : kind; }
+    constexpr bool IsEscape() const { return kind == TokenClass::Escape || kind == TokenClass::Fnc1; }
 };
 
 constexpr int kLongestToken = 12;

@@ -1,43 +1,33 @@
 #include "symbology/tezra/run_cost.h"
 
-#include "symbology/tezra/segment.h"
-
 namespace glyphor::tezra {
 
-int HeaderCost(const Version& version, Mode mode) {
+HeaderCosts::HeaderCosts(const Version& version) {
     constexpr int kMissingMode = 99'999;
-    return HeaderBits(version, mode) + (CountWidth(version, mode) == 0 ? kMissingMode : 0);
+    for (int field = 0; field < kCountFields; ++field) {
+        const int width = version.countWidths[field];
+        bits_[field] = version.IndicatorWidth() + (width > 0 ? width : kMissingMode);
+    }
 }
 
-RunCost RunCost::Through(const Text& text, int end) {
-    while (position_ < end && !DependsOnEnd(text, end)) TakeToken(text, end);
-    RunCost cost = *this;
-    while (cost.position_ < end) cost.TakeToken(text, end);
-    return cost;
+const RunCost& RunCost::Through(const Text& text, int end, RunCost& spare) {
+    while (position_ < end) {
+        const Token token = ClassifyToken(text, position_, kLongestToken);
+        const Token ahead = ClassifyToken(text, position_ + 1, kLongestToken);
+        if (std::max(token.length, ahead.length) > end - position_) break;
+        Take(token, ahead, text);
+    }
+    if (position_ == end) return *this;
+
+    for (spare = *this; spare.position_ < end;) {
+        const int position = spare.position_, remaining = end - position;
+        spare.Take(ClassifyToken(text, position, remaining), ClassifyToken(text, position + 1, remaining), text);
+    }
+    return spare;
 }
 
-int64_t RunCost::Bits(const Version& version) const {
-    return payload_ + PayloadBits(Mode::Alphanumeric, values_) + parts_ * HeaderCost(version, Mode::Alphanumeric) +
-           int64_t{singleBytes_} * (HeaderCost(version, Mode::Byte) + 8) +
-           int64_t{doubleBytes_} * (HeaderCost(version, Mode::Kanji) + 8);
-}
-
-// Whether `end` cuts short the next token, or the one that the look-ahead finds.
-bool RunCost::DependsOnEnd(const Text& text, int end) const {
-    const int remaining = end - position_;
-    return ClassifyToken(text, position_, kLongestToken).length > remaining ||
-           ClassifyToken(text, position_ + 1, kLongestToken).length > remaining;
-}
-
-Token RunCost::Classify(const Text& text, int position, int remaining) {
-    const Token token = ClassifyToken(text, position, remaining);
-    sawEscape_ |= token.kind == TokenClass::Escape || token.kind == TokenClass::Fnc1;
-    return token;
-}
-
-void RunCost::TakeToken(const Text& text, int end) {
-    const int remaining = end - position_;
-    const Token token = Classify(text, position_, remaining);
+// `ahead` is the token that starts one byte on, however long `token` is.
+inline void RunCost::Take(Token token, Token ahead, const Text& text) {
     if (token.kind == TokenClass::NoSet) {
         EndPart(text.ClassifyChar(position_ + 1));
     } else if (token.kind == TokenClass::SetC || token.kind == TokenClass::Fnc1) {
@@ -45,11 +35,12 @@ void RunCost::TakeToken(const Text& text, int end) {
     } else if (token.kind == previous_ || token.kind == set_) {
         values_ += 1;
     } else {
-        const TokenClass next = Classify(text, position_ + 1, remaining).kind;
-        if (token.kind == (next == TokenClass::LineBreak ? TokenClass::SetB : next)) set_ = token.kind;
         values_ += 2;
+        if (token.kind == ahead.Set()) set_ = token.kind;
+        sawEscape_ |= ahead.IsEscape();
     }
     if (previous_ == TokenClass::NoSet && token.kind != TokenClass::NoSet) ++parts_;
+    sawEscape_ |= token.IsEscape();
     previous_ = token.kind;
     position_ += token.length;
 }

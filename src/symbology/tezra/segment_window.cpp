@@ -64,41 +64,40 @@ void SegmentWindow::Flush() {
     EmitSegment();
 }
 
-SegmentWindow::Cost SegmentWindow::CostOf(int first, int count) {
+template <int Count>
+std::array<SegmentWindow::Cost, Count> SegmentWindow::CostsFrom(int first) {
+    std::array<Cost, Count> costs{};
     Mode mode = entries_[first].segment.mode;
     int characters = 0;
     bool holdsFnc1 = false;
     bool holdsPairs = false;
-    for (const Entry& entry : std::span(entries_).subspan(first, count)) {
+    RunCost spare(entries_[first].segment.start);
+    const RunCost* estimate = &spare;
+    for (int depth = 0; depth < Count && first + depth < size_; ++depth) {
+        Entry& entry = entries_[first + depth];
         mode = CommonMode(mode, entry.segment.mode);
         characters += entry.segment.count;
         holdsFnc1 |= entry.holdsFnc1;
         holdsPairs |= IsDoubleByte(entry.segment.mode);
-    }
-    const int64_t bits = holdsFnc1 ? kFnc1Bits : HeaderCost(assumed_, mode) + PayloadBits(mode, characters);
-    if (mode != Mode::Byte || holdsPairs) return {mode, bits, bits};
-    return {mode, bits, std::min(bits, AlphanumericRunBits(first, count))};
-}
+        const int64_t bits = holdsFnc1 ? kFnc1Bits : headers_.Of(mode) + PayloadBits(mode, characters);
+        costs[depth] = {mode, bits, bits};
+        if (holdsPairs) continue;
 
-int64_t SegmentWindow::AlphanumericRunBits(int first, int count) {
-    RunCost cost(entries_[first].segment.start);
-    for (int depth = 0; depth < count; ++depth) {
-        Entry& entry = entries_[first + depth];
-        std::optional<RunCost>& kept = entry.costs[depth];
-        if (!kept) kept = cost;
-        cost = kept->Through(text_, entry.segment.end);
+        std::optional<RunCost>& kept = entry.estimates[depth];
+        if (!kept) kept = *estimate;
+        estimate = &kept->Through(text_, entry.segment.end, spare);
+        sawEscape_ |= estimate->SawEscape();
+        if (mode == Mode::Byte) costs[depth].bits = std::min(bits, estimate->Bits(headers_));
     }
-    sawEscape_ |= cost.SawEscape();
-    return cost.Bits(assumed_);
+    return costs;
 }
 
 // Each cost is named after the entries that it covers.
 SegmentWindow::Action SegmentWindow::Choose() {
-    const Cost c0 = CostOf(0, 1), c1 = CostOf(1, 1), c2 = CostOf(2, 1);
-    const Cost c01 = CostOf(0, 2), c12 = CostOf(1, 2), c012 = CostOf(0, 3);
-    const bool hasFourth = size_ == kEntries;
-    const int64_t bestFrom2 = hasFourth ? std::min(CostOf(2, 2).bits, c2.bits + CostOf(3, 1).bits) : c2.bits;
-    const int64_t allAsOne = hasFourth ? CostOf(0, 4).bits : c012.bits;
+    const auto [c0, c01, c012, c0123] = CostsFrom<4>(0);
+    const auto [c1, c12] = CostsFrom<2>(1);
+    const auto [c2, c23] = CostsFrom<2>(2);
+    const auto [c3] = CostsFrom<1>(3);
 
     const bool pays01 = c01.bits <= c0.bits + c1.bits;
     const bool pays12 = c12.bits <= c1.bits + c2.bits;
@@ -115,8 +114,10 @@ SegmentWindow::Action SegmentWindow::Choose() {
         if (pays01 && c1.IsAlphanumeric()) return Action::MergeFirstTwo;
         if (pays12 && !c1.IsAlphanumeric()) return Action::MergeNextTwo;
     }
-    const bool fourthParts = c012.IsAlphanumeric() && allAsOne >= c0.bits + c1.bits + bestFrom2;
-    return fourthParts ? Action::EmitFirst : Action::MergeFirstTwo;
+    const bool hasFourth = size_ == kEntries;
+    const int64_t apart = c0.bits + c1.bits + (hasFourth ? std::min(c23.bits, c2.bits + c3.bits) : c2.bits);
+    const int64_t asOne = hasFourth ? c0123.bits : c012.bits;
+    return c012.IsAlphanumeric() && asOne >= apart ? Action::EmitFirst : Action::MergeFirstTwo;
 }
 
 void SegmentWindow::MergeWindow() {
@@ -129,11 +130,12 @@ void SegmentWindow::MergeWindow() {
 
 // The last two entries. Apart, only one of them is granted its alphanumeric cost, and neither beside a pair.
 void SegmentWindow::MergeWindow2() {
-    const Cost c0 = CostOf(0, 1), c1 = CostOf(1, 1);
+    const auto [c0, c01] = CostsFrom<2>(0);
+    const auto [c1] = CostsFrom<1>(1);
     const bool holdsPairs = IsDoubleByte(c0.mode) || IsDoubleByte(c1.mode);
     const int64_t apart =
         holdsPairs ? c0.plainBits + c1.plainBits : std::min(c0.bits + c1.plainBits, c0.plainBits + c1.bits);
-    if (CostOf(0, 2).bits <= apart) {
+    if (c01.bits <= apart) {
         Merge(0);
     } else {
         EmitSegment();
@@ -150,13 +152,13 @@ void SegmentWindow::Merge(int left) {
 
     // The estimates that came through the vanished boundary no longer hold.
     for (int index = left + 1; index < size_; ++index) {
-        auto& costs = entries_[index].costs;
-        std::fill(costs.begin() + (index - left), costs.end(), std::nullopt);
+        auto& estimates = entries_[index].estimates;
+        std::fill(estimates.begin() + (index - left), estimates.end(), std::nullopt);
     }
 }
 
 void SegmentWindow::EmitSegment() {
-    if (CostOf(0, 1).IsAlphanumeric()) {
+    if (CostsFrom<1>(0)[0].IsAlphanumeric()) {
         AppendParts(text_, entries_[0].segment, out_);
     } else {
         out_.push_back(entries_[0].segment);

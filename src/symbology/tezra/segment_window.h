@@ -21,7 +21,7 @@ class SegmentWindow {
 public:
     // The costs are those of the `assumed` version.
     SegmentWindow(const Text& text, const Version& assumed, SegmentList& out)
-        : text_(text), assumed_(assumed), out_(out) {}
+        : text_(text), headers_(assumed), out_(out) {}
 
     void Add(const Run& run);
     void Flush();
@@ -32,7 +32,7 @@ private:
 
     struct Entry : Run {
         // How far the estimates have got that began 0, 1, 2 and 3 entries before this one.
-        std::array<std::optional<RunCost>, kEntries> costs;
+        std::array<std::optional<RunCost>, kEntries> estimates;
     };
 
     // What neighbouring entries would take as one.
@@ -46,8 +46,9 @@ private:
 
     enum class Action { EmitFirst, MergeFirstTwo, MergeNextTwo };
 
-    Cost CostOf(int first, int count);
-    int64_t AlphanumericRunBits(int first, int count);
+    // The costs of the entry `first` alone, with the next one, and so on, up to `Count` entries or the window's end.
+    template <int Count>
+    std::array<Cost, Count> CostsFrom(int first);
 
     Action Choose();
     void MergeWindow();
@@ -57,7 +58,7 @@ private:
     void Remove(int index);
 
     const Text& text_;
-    const Version& assumed_;
+    HeaderCosts headers_;
     SegmentList& out_;
     std::array<Entry, kEntries> entries_;
     int size_ = 0;

@@ -4,7 +4,7 @@
 
 #include "support/random_data.h"
 #include "support/tezra_layout.h"
-#include "symbols.h"
+#include "tezra_fixture.h"
 
 namespace glyphor::test {
 namespace {

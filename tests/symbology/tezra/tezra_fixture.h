@@ -22,6 +22,7 @@ struct TezraRequest {
 struct TezraSymbols {
     Status status = Status::Ok;  // the first failure
     std::vector<TezraReading> readings;
+    std::vector<int> rangeEnds;
     PackedModuleMatrix last;  // valid until the next call
 
     std::string Data() const { return status == Status::Ok ? JoinTezra(readings) : "(refused)"; }
@@ -43,6 +44,7 @@ inline TezraSymbols MakeTezra(std::string_view data, const TezraRequest& request
         if (index == 1 || !request.drawnWhole) generator.SplitDone = false;
         symbols.status = generator.Encode(method, data, block, request.version);
         if (symbols.status != Status::Ok) break;
+        symbols.rangeEnds.push_back(generator.RangeEnd);
         symbols.last = {block, generator.Rows, generator.Cols};
         symbols.readings.push_back(ReadTezra(symbols.last));
     }
