@@ -11,7 +11,7 @@ namespace glyphor::qr {
 // Whether the version has the level and the segments' modes, and room for every bit of the segments.
 bool Holds(Version version, const SegmentList& segments, const Options& options);
 
-// The smallest version that holds the segments.
+// The smallest version that holds the segments, if there is one.
 std::optional<Version> SelectVersion(const SegmentList& segments, const Options& options);
 
 // Replaces `segments` with those of the text, and returns the smallest version that holds them.

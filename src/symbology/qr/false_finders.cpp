@@ -50,6 +50,19 @@ inline int FindersAt(const LineProbe& probe, int start, int n) {
     return std::popcount(found & (probe.AllLight(start - 4 * n, 4 * n) | probe.AllLight(start + 7 * n, 4 * n)));
 }
 
+// Finders of scale 2 and more are rare, so a line is dropped as soon as the dark run that begins at `core`, or the
+// light run before it, is too short for the next scale.
+int LargeFindersAround(const LineProbe& probe, int core, int length) {
+    int count = 0;
+    uint64_t lines = probe.AllLight(core - 2, 2) & probe.AllDark(core, 6);
+    for (int n = 2; lines != 0 && 2 * n <= core && core + 5 * n <= length; ++n) {
+        const uint64_t lightRunEnds = probe.Dark(core - n - 1);
+        if (lines & lightRunEnds & ~probe.Dark(core + 3 * n)) count += FindersAt(probe, core - 2 * n, n);
+        lines &= ~lightRunEnds & probe.AllDark(core + 3 * n, 3);
+    }
+    return count;
+}
+
 }  // namespace
 
 int FalseFinderPenalty(LineBundle bundle) {
@@ -57,16 +70,7 @@ int FalseFinderPenalty(LineBundle bundle) {
     const int length = int(bundle.modules.size());
     int count = 0;
     for (int start = 0; start + 7 <= length; ++start) count += FindersAt(probe, start, 1);
-
-    // Larger finders are rare, so they are looked for only around the long dark runs that could be their core.
-    for (int core = 4; core + 10 <= length; ++core) {
-        uint64_t lines = probe.AllLight(core - 2, 2) & probe.AllDark(core, 6);
-        for (int n = 2; lines != 0 && 2 * n <= core && core + 5 * n <= length; ++n) {
-            if (lines & probe.Dark(core - n - 1) & ~probe.Dark(core + 3 * n))
-                count += FindersAt(probe, core - 2 * n, n);
-            lines &= ~probe.Dark(core - n - 1) & probe.AllDark(core + 3 * n, 3);
-        }
-    }
+    for (int core = 4; core + 10 <= length; ++core) count += LargeFindersAround(probe, core, length);
     return kPointsPerFinder * count;
 }
 

@@ -21,7 +21,8 @@ public:
     Status SetStructuredAppend(int index, int total);  // from 1; a symbol on its own is 1 of 1
 
     // Writes a PackedModuleMatrix to `out`, or only measures if `out` is empty. Every symbol of a series is given
-    // the whole data. A `version` of 0 or less asks for the smallest that holds the symbol's piece.
+    // the whole data. A `version` of 0 or less asks for the smallest that holds the symbol's piece. A larger
+    // one need not hold it: the segments' headers grow at versions 10 and 27.
     Status Encode(bool rawBytes, std::string_view data, SymbolBlock out, int version);
 
     int CodePage = 0;     // 874, 936, 949 and 950 have a mode of their own; any other counts as Shift JIS
@@ -33,7 +34,7 @@ public:
     int RangeEnd = 0;
 
 private:
-    static constexpr size_t kMaxDataLength = qr::kMaxSeriesTotal * qr::kMaxCharacters;
+    static constexpr size_t kMaxDataLength = qr::kMaxSeriesTotal * qr::kMaxCharacters;  // more than any series holds
 
     std::string_view TranslateFnc1(std::string_view data);
     std::string_view ChoosePiece(bool rawBytes, std::string_view data);
