@@ -16,4 +16,9 @@ constexpr uint32_t BchCode(uint32_t data, uint32_t generator) {
     return shifted | remainder;
 }
 
+// The format and the version information of ISO/IEC 18004, which Tezra has too.
+constexpr uint32_t kFormatGenerator = 0x537;
+constexpr uint32_t kFormatMask = 0x5412;
+constexpr uint32_t kVersionGenerator = 0x1F25;
+
 }  // namespace glyphor

@@ -4,7 +4,7 @@
 
 #include "symbology/common/bit_writer.h"
 #include "symbology/common/codeword_blocks.h"
-#include "symbology/common/double_byte.h"
+#include "symbology/common/segment_mode.h"
 
 namespace glyphor::qr {
 namespace {
@@ -30,23 +30,6 @@ int ModeIndicator(Mode written, Version version) {
     return written <= Mode::Kanji ? 1 << int(written) : 0b1101;
 }
 
-// The code page alone decides what the indicator 1101 stands for.
-int Subset(int codePage) {
-    switch (codePage) {
-        case kCodePageSimplifiedChinese: return 1;
-        case kCodePageTraditionalChinese: return 2;
-        case kCodePageKorean: return 3;
-        default: return 4;  // Thai phrases
-    }
-}
-
-void PutNumeric(BitWriter& out, std::string_view digits) {
-    for (size_t i = 0; i < digits.size(); i += 3) {
-        const std::string_view group = digits.substr(i, 3);
-        out.Put(NumberOf(group), PayloadBits(Mode::Numeric, int(group.size())));
-    }
-}
-
 void PutAlphanumeric(BitWriter& out, std::string_view text) {
     for (; text.size() >= 2; text.remove_prefix(2)) {
         out.Put(45 * kAlphanumericValues[text[0]] + kAlphanumericValues[text[1]], 11);
@@ -58,20 +41,10 @@ void PutBytes(BitWriter& out, std::string_view bytes) {
     for (const char byte : bytes) out.Put(byte, 8);
 }
 
-void PutPairs(BitWriter& out, std::string_view pairs, Mode written, int codePage) {
-    for (size_t i = 0; i < pairs.size(); i += 2) {
-        const char lead = pairs[i], trail = pairs[i + 1];
-        const int value = written == Mode::Kanji        ? KanjiValue(lead, trail)
-                          : written == Mode::DoubleByte ? CodePageValue(codePage, lead, trail)
-                                                        : lead << 8 | trail;
-        out.Put(value, kWideCharacterBits);
-    }
-}
-
 void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int codePage) {
     const Mode written = WrittenMode(segment.mode, version);
     out.Put(ModeIndicator(written, version), ModeIndicatorBits(version));
-    if (written > Mode::Kanji) out.Put(Subset(codePage), kSubsetBits);
+    if (written > Mode::Kanji) out.Put(SubsetOf(codePage), kSubsetBits);
     // The count cannot overflow: no version has room for more characters than its indicator can count.
     out.Put(written >= Mode::Kanji ? segment.Length() / 2 : segment.Length(), CountIndicatorBits(written, version));
     switch (written) {

@@ -21,10 +21,7 @@ constexpr Mode ClassifyChar(std::string_view text, size_t index, const Options& 
     if (first == '%' && options.percentIsByte) return Mode::Byte;
     if (first < 0x80) return kAlphanumericValues[first] >= 0 ? Mode::Alphanumeric : Mode::Byte;
     if (options.codePage == kCodePageThai && IsThaiChar(first)) return options.HasThaiMode() ? Mode::Thai : Mode::Byte;
-    const char second = ByteAt(text, index + 1);
-    const bool kanji = IsShiftJisKanji(first, second);
-    if (IsCodePageCharacter(options.codePage, first, second)) return kanji ? Mode::KanjiOrDoubleByte : Mode::DoubleByte;
-    return kanji ? Mode::Kanji : Mode::Byte;
+    return ClassifyPair(options.codePage, first, ByteAt(text, index + 1));
 }
 
 // Takes the leading characters of one class off a text that is not empty.

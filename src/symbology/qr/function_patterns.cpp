@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kFormatLine = 8;
 constexpr int kFormatBits = 15;
-constexpr uint32_t kFormatGenerator = 0x537;
-constexpr uint32_t kVersionGenerator = 0x1F25;
 
 ModuleArea SquareAround(int row, int column, int radius) {
     return {row - radius, column - radius, 2 * radius + 1, 2 * radius + 1};
@@ -105,7 +103,7 @@ void PutFormatInfo(ModuleGrid& grid, Version version, EccLevel level, int mask) 
     if (version.IsMicro()) return PutMicroFormatInfo(grid, version, level, mask);
 
     constexpr int kLevelIndicators[] = {0b01, 0b00, 0b11, 0b10};
-    const uint32_t modelMask = version.model == Model::One ? 0x2825 : 0x5412;
+    const uint32_t modelMask = version.model == Model::One ? 0x2825 : kFormatMask;
     const uint32_t bits = BchCode(kLevelIndicators[int(level)] << 3 | mask, kFormatGenerator) ^ modelMask;
     const auto pastTiming = [](int position) { return position < kTimingLine ? position : position + 1; };
     for (int i = 0; i < 8; ++i) {

@@ -5,24 +5,12 @@
 #include <string_view>
 
 #include "symbology/common/fixed_vector.h"
+#include "symbology/common/segment_mode.h"
 #include "symbology/qr/version.h"
 
 namespace glyphor::qr {
 
-// The mode of a segment, and the class of a character: the narrowest mode that holds it.
-enum class Mode : uint8_t {
-    Numeric,
-    Alphanumeric,
-    Byte,
-    Kanji,
-    DoubleByte,         // a character of the Chinese or Korean code page in use
-    KanjiOrDoubleByte,  // both at once: it joins either neighbour, and on its own is written as kanji
-    Thai,
-};
-
-constexpr bool IsTwoByteMode(Mode mode) {
-    return Mode::Kanji <= mode && mode <= Mode::KanjiOrDoubleByte;
-}
+using Mode = SegmentMode;
 
 struct QRSegment {
     Mode mode;
@@ -52,18 +40,15 @@ inline constexpr auto kAlphanumericValues = [] {
     return values;
 }();
 
-constexpr int kWideCharacterBits = 13;  // a double-byte character or a Thai phrase
-constexpr int kSubsetBits = 4;          // tells the double-byte and Thai modes apart
-
 constexpr int ModeIndicatorBits(Version version) {
     return version.IsMicro() ? version.number - 1 : 4;
 }
 
-// ISO/IEC 18004. The double-byte and Thai modes count as kanji do.
+// ISO/IEC 18004.
 constexpr int CountIndicatorBits(Mode mode, Version version) {
     constexpr int kWidths[][4] = {{10, 9, 8, 8}, {12, 11, 16, 10}, {14, 13, 16, 12}};
     constexpr int kWidthsOfM1[] = {3, 2, 2, 1};
-    const int column = int(mode < Mode::Kanji ? mode : Mode::Kanji);
+    const size_t column = CountFieldOf(mode);
     return version.IsMicro() ? kWidthsOfM1[column] + version.Group() : kWidths[version.Group()][column];
 }
 
@@ -75,17 +60,6 @@ constexpr Mode WrittenMode(Mode mode, Version version) {
 
 constexpr int SegmentHeaderBits(Mode mode, Version version) {
     return ModeIndicatorBits(version) + CountIndicatorBits(mode, version);
-}
-
-// The bits of a segment of `length` bytes, apart from its mode and count indicators.
-constexpr int PayloadBits(Mode written, int length) {
-    switch (written) {
-        case Mode::Numeric: return (10 * length + 2) / 3;
-        case Mode::Alphanumeric: return (11 * length + 1) / 2;
-        case Mode::Byte: return 8 * length;
-        case Mode::Kanji: return kWideCharacterBits * (length / 2);
-        default: return kSubsetBits + kWideCharacterBits * (length / 2);
-    }
 }
 
 // What the analysis reckons a segment to cost. Thai text, whose phrases are not yet known, is taken to pack as

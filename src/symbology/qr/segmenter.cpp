@@ -7,13 +7,6 @@
 namespace glyphor::qr {
 namespace {
 
-// The narrowest mode that holds the characters of both.
-Mode CommonMode(Mode a, Mode b) {
-    const auto [narrow, wide] = std::minmax(a, b);
-    if (a == b || !IsTwoByteMode(wide)) return wide;
-    return wide == Mode::KanjiOrDoubleByte && IsTwoByteMode(narrow) ? narrow : Mode::Byte;
-}
-
 QRSegment Merged(const QRSegment& first, const QRSegment& second) {
     return Joined(first, second, CommonMode(first.mode, second.mode));
 }

@@ -85,7 +85,7 @@ Pass Segment(const Text& text, const Version& assumed, SegmentList& segments) {
     for (int position = 0; position < text.size();) {
         const Run run = RunAt(text, position);
         window.Add(run);
-        const bool lastCharacter = position + (IsDoubleByte(run.segment.mode) ? 2 : 1) == text.size();
+        const bool lastCharacter = position + (IsTwoByteMode(run.segment.mode) ? 2 : 1) == text.size();
         if (segments.size() >= kMaxSymbolSegments && !lastCharacter) return {};
         position = run.segment.end;
     }

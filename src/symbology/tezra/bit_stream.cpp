@@ -20,10 +20,6 @@ enum class Indicator {
     DoubleByte = 0b1101,
 };
 
-constexpr int SubsetOf(int codePage) {
-    return codePage == kCodePageSimplifiedChinese ? 1 : codePage == kCodePageTraditionalChinese ? 2 : 3;
-}
-
 class StreamWriter {
 public:
     StreamWriter(const Text& text, const SymbolOptions& options, const Version& version, std::span<uint8_t> out)
@@ -41,11 +37,10 @@ public:
 
     void PutSegment(const TezraSegment& segment) {
         switch (segment.mode) {
-            case Mode::Numeric: return PutNumeric(segment);
+            case Mode::Numeric: return PutDigits(segment);
             case Mode::Alphanumeric: return PutAlphanumeric(segment);
             case Mode::Byte: return PutBytes(segment);
-            case Mode::DoubleByte: return PutDoubleByte(segment);
-            default: return PutKanji(segment);
+            default: return PutTwoByte(segment);
         }
     }
 
@@ -61,15 +56,15 @@ public:
 
 private:
     void Put(Indicator indicator) { bits_.Put(int(indicator), version_.IndicatorWidth()); }
+    std::string_view BytesOf(const TezraSegment& segment) const {
+        return text_.Slice(segment.start, segment.end).bytes;
+    }
     void PutCount(Mode mode, int count) { bits_.Put(count, CountWidth(version_, mode)); }
 
-    void PutNumeric(const TezraSegment& segment) {
+    void PutDigits(const TezraSegment& segment) {
         Put(Indicator::Numeric);
         PutCount(Mode::Numeric, segment.count);
-        for (int position = segment.start; position < segment.end; position += 3) {
-            const int digits = std::min(3, segment.end - position);
-            bits_.Put(NumberOf(text_.bytes.substr(position, digits)), PayloadBits(Mode::Numeric, digits));
-        }
+        PutNumeric(bits_, BytesOf(segment));
     }
 
     void PutAlphanumeric(const TezraSegment& segment) {
@@ -95,21 +90,12 @@ private:
         text_.ForEachByte(segment.start, segment.end, [&](char byte) { bits_.Put(byte, 8); });
     }
 
-    void PutKanji(const TezraSegment& segment) {
-        Put(Indicator::Kanji);
-        PutCount(Mode::Kanji, segment.count / 2);
-        for (int lead = segment.start; lead < segment.end; lead += 2) {
-            bits_.Put(KanjiValue(text_[lead], text_[lead + 1]), 13);
-        }
-    }
-
-    void PutDoubleByte(const TezraSegment& segment) {
-        Put(Indicator::DoubleByte);
-        bits_.Put(SubsetOf(text_.codePage), kSubsetWidth);
-        PutCount(Mode::DoubleByte, segment.count / 2);
-        for (int lead = segment.start; lead < segment.end; lead += 2) {
-            bits_.Put(CodePageValue(text_.codePage, text_[lead], text_[lead + 1]), 13);
-        }
+    void PutTwoByte(const TezraSegment& segment) {
+        const bool ofCodePage = segment.mode == Mode::DoubleByte;
+        Put(ofCodePage ? Indicator::DoubleByte : Indicator::Kanji);
+        if (ofCodePage) bits_.Put(SubsetOf(text_.codePage), kSubsetBits);
+        PutCount(segment.mode, segment.count / 2);
+        PutPairs(bits_, BytesOf(segment), segment.mode, text_.codePage);
     }
 
     const Text& text_;

@@ -231,13 +231,13 @@ void PutFunctionPatterns(const Version& version, ModuleGrid& grid) {
     }
 
     if (!version.HasInformation()) return;
-    for (const auto& places : kVersionPlaces) pen.PutBits(places, BchCode(version.number, 0x1F25));
+    for (const auto& places : kVersionPlaces) pen.PutBits(places, BchCode(version.number, kVersionGenerator));
     for (const auto& places : kFormatPlaces) pen.PutBits(places, 0);
 }
 
 void PutFormatInfo(const Version& version, Level level, int mask, ModuleGrid& grid) {
     constexpr int kLevelIndicators[] = {1, 0, 3, 2, 4};
-    const uint32_t bits = BchCode(mask * 8 + kLevelIndicators[size_t(level)], 0x537) ^ 0x5412;
+    const uint32_t bits = BchCode(mask * 8 + kLevelIndicators[size_t(level)], kFormatGenerator) ^ kFormatMask;
     Pen pen(grid, version.Scale());
     for (const auto& places : kFormatPlaces) pen.PutBits(places, bits);
 }

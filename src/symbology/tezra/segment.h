@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 
 #include "symbology/common/fixed_vector.h"
 #include "symbology/tezra/text.h"
@@ -28,21 +27,6 @@ constexpr size_t kMaxSymbolSegments = 2'000;
 constexpr size_t kMaxSeriesSegments = 30'000;
 
 using SegmentList = FixedVector<TezraSegment, kMaxSeriesSegments + kMaxSymbolSegments>;
-
-constexpr int kSubsetWidth = 4;  // the field that names the code page of a double-byte segment
-
-constexpr int PayloadBits(Mode mode, int count) {
-    switch (mode) {
-        case Mode::Numeric: return DivideRoundingUp(10 * count, 3);
-        case Mode::Alphanumeric: return DivideRoundingUp(11 * count, 2);
-        case Mode::Byte: return 8 * count;
-        default: return 13 * DivideRoundingUp(count, 2) + (mode == Mode::DoubleByte ? kSubsetWidth : 0);
-    }
-}
-
-constexpr size_t CountFieldOf(Mode mode) {
-    return size_t(std::min(mode, Mode::Kanji));
-}
 
 constexpr int CountWidth(const Version& version, Mode mode) {
     return version.countWidths[CountFieldOf(mode)];

@@ -8,12 +8,6 @@ namespace {
 // Dear enough that FNC1 goes into an alphanumeric segment wherever one can be had.
 constexpr int kFnc1Bits = 999'999;
 
-constexpr Mode CommonMode(Mode a, Mode b) {
-    if (a == b) return a;
-    const auto [low, high] = std::minmax(a, b);
-    return IsDoubleByte(low) && high == Mode::KanjiOrDoubleByte ? low : Mode::Byte;
-}
-
 TezraSegment AlphanumericPart(const Text& text, int start, int end) {
     TezraSegment part{Mode::Alphanumeric, start};
     AlphanumericCoder coder(text, start, end);
@@ -78,7 +72,7 @@ std::array<SegmentWindow::Cost, Count> SegmentWindow::CostsFrom(int first) {
         mode = CommonMode(mode, entry.segment.mode);
         characters += entry.segment.count;
         holdsFnc1 |= entry.holdsFnc1;
-        holdsPairs |= IsDoubleByte(entry.segment.mode);
+        holdsPairs |= IsTwoByteMode(entry.segment.mode);
         const int64_t bits = holdsFnc1 ? kFnc1Bits : headers_.Of(mode) + PayloadBits(mode, characters);
         costs[depth] = {mode, bits, bits};
         if (holdsPairs) continue;
@@ -132,7 +126,7 @@ void SegmentWindow::MergeWindow() {
 void SegmentWindow::MergeWindow2() {
     const auto [c0, c01] = CostsFrom<2>(0);
     const auto [c1] = CostsFrom<1>(1);
-    const bool holdsPairs = IsDoubleByte(c0.mode) || IsDoubleByte(c1.mode);
+    const bool holdsPairs = IsTwoByteMode(c0.mode) || IsTwoByteMode(c1.mode);
     const int64_t apart =
         holdsPairs ? c0.plainBits + c1.plainBits : std::min(c0.bits + c1.plainBits, c0.plainBits + c1.bits);
     if (c01.bits <= apart) {

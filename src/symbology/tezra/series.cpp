@@ -115,7 +115,7 @@ int PointInSegment(const Text& text, const TezraSegment& segment, const Version&
     }
     const int payload = PayloadBits(segment.mode, segment.count);
     const int bytes = int((bits * (segment.end - segment.start) + payload - 1) / payload);
-    return segment.start + bytes + (IsDoubleByte(segment.mode) ? bytes % 2 : 0);
+    return segment.start + bytes + (IsTwoByteMode(segment.mode) ? bytes % 2 : 0);
 }
 
 int FindSplitPoint(const Text& text, const SegmentList& segments, const Version& version, int64_t bits) {

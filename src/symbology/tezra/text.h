@@ -1,25 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "symbology/common/bytes.h"
-#include "symbology/common/double_byte.h"
+#include "symbology/common/segment_mode.h"
 
 namespace glyphor::tezra {
 
-enum class Mode : uint8_t {
-    Numeric,
-    Alphanumeric,
-    Byte,
-    Kanji,
-    DoubleByte,         // a character of the Chinese or Korean code page
-    KanjiOrDoubleByte,  // a pair that is both
-};
-
-constexpr bool IsDoubleByte(Mode mode) {
-    return mode >= Mode::Kanji;
-}
+using Mode = SegmentMode;
 
 // The data with what is needed to read them. They consist of units, which no segment may cut: single bytes,
 // double-byte characters, and escapes ("@1" for FNC1, "@x" for x).
@@ -36,10 +24,7 @@ struct Text {
     Mode ClassifyChar(int position) const {
         const char lead = (*this)[position];
         if (lead < 0x80) return IsDigit(lead) ? Mode::Numeric : Mode::Byte;
-        const char trail = (*this)[position + 1];
-        const bool ofCodePage = IsCodePageCharacter(codePage, lead, trail);
-        if (IsShiftJisKanji(lead, trail)) return ofCodePage ? Mode::KanjiOrDoubleByte : Mode::Kanji;
-        return ofCodePage ? Mode::DoubleByte : Mode::Byte;
+        return ClassifyPair(codePage, lead, (*this)[position + 1]);
     }
 
     // The following take the position at which a unit starts.
@@ -47,7 +32,7 @@ struct Text {
 
     int UnitLength(int position) const {
         if (IsEscape(position)) return EscapesPair(position + 1) ? 3 : 2;
-        return IsDoubleByte(ClassifyChar(position)) ? 2 : 1;
+        return IsTwoByteMode(ClassifyChar(position)) ? 2 : 1;
     }
 
     // Calls `take` with each byte that the units from `start` to `end` stand for.
@@ -67,7 +52,8 @@ private:
     // keeps every byte unless they run into an '@': that one must not be mistaken for a trail byte, nor the reverse.
     bool EscapesPair(int position) const {
         const Mode mode = ClassifyChar(position);
-        if (mode == Mode::Kanji || !IsDoubleByte(mode)) return mode == Mode::Kanji;
+        if (mode == Mode::Kanji) return true;
+        if (!IsTwoByteMode(mode)) return false;
         while ((*this)[position] >= 0x80) ++position;
         return (*this)[position] == '@';
     }
