@@ -31,41 +31,12 @@ std::string OfCodePage(int subset, int value) {
 }
 
 std::string OfSet(char set, int value) {
-    static const std::vector<std::string> kSetC = {{'\0'},
-                                                   "\2",
-                                                   "\3",
-                                                   "\4",
-                                                   "\n",
-                                                   "\r",
-                                                   "\34",
-                                                   "\35",
-                                                   "\36",
-                                                   "\37",
-                                                   ";",
-                                                   "<",
-                                                   ">",
-                                                   "@",
-                                                   "[",
-                                                   "]",
-                                                   "^",
-                                                   "_",
-                                                   "`",
-                                                   "{",
-                                                   "|",
-                                                   "}",
-                                                   "~",
-                                                   "\177",
-                                                   "[)>",
-                                                   "[)>\03605\035",
-                                                   "[)>\03606\035",
-                                                   "",
-                                                   "http://",
-                                                   "http://www.",
-                                                   "https://",
-                                                   "https://www."};
     if (set == 'C') {
+        constexpr char kCharacters[] = "\0\2\3\4\n\r\34\35\36\37;<>@[]^_`{|}~\177";
+        constexpr const char* kPhrases[] = {"[)>",     "[)>\03605\035", "[)>\03606\035", "",
+                                            "http://", "http://www.",   "https://",      "https://www."};
         RequireOfTezra(value < 32 && value != 27, "an unused value of set C");
-        return kSetC[value];
+        return value < 24 ? std::string(1, kCharacters[value]) : kPhrases[value - 24];
     }
     RequireOfTezra(value >= 3, "a switch after a shift");
     if (value <= 28) return {char((set == 'A' ? 'A' : 'a') + value - 3)};

@@ -60,6 +60,8 @@ public:
 
         int setSwitch;
         int value;
+
+        bool HasSwitch() const { return setSwitch != kNoSwitch; }
     };
 
     AlphanumericCoder(const Text& text, int start, int end) : text_(text), position_(start), end_(end) {}

@@ -79,12 +79,13 @@ struct Pass {
     bool sawEscape = false;
 };
 
-Pass Segment(const Text& text, const Version& assumed, SegmentList& segments) {
+Pass RunPass(const Text& text, const Version& assumed, SegmentList& segments) {
     segments.clear();
     SegmentWindow window(text, assumed, segments);
     for (int position = 0; position < text.size();) {
         const Run run = RunAt(text, position);
         window.Add(run);
+        // A text that is read to its end is judged by its finished list instead.
         const bool lastCharacter = position + (IsTwoByteMode(run.segment.mode) ? 2 : 1) == text.size();
         if (segments.size() >= kMaxSymbolSegments && !lastCharacter) return {};
         position = run.segment.end;
@@ -101,7 +102,6 @@ TezraSegment AsBytes(const Text& text) {
     return segment;
 }
 
-// Escapes rule the comparison out.
 bool IsSmallerAsBytes(const Text& text, const SymbolOptions& options, const Version& version) {
     const TezraSegment bytes = AsBytes(text);
     const Version* forBytes = SelectVersion({&bytes, 1}, options);
@@ -116,16 +116,16 @@ bool AnalyzeModes(const Text& text, const SymbolOptions& options, SegmentList& s
     bool sawEscape = false;
     for (int passes = 0; passes < kMaxPasses; ++passes) {
         const Version* assumed = version;
-        const Pass pass = Segment(text, *assumed, segments);
+        const Pass pass = RunPass(text, *assumed, segments);
         if (!pass.complete) return false;
         sawEscape |= pass.sawEscape;
         version = SelectVersion(segments, options);
         if (!version || version == assumed) break;
     }
 
-    if (version ? !sawEscape && IsSmallerAsBytes(text, options, *version) : NeedsCodePage(segments)) {
-        MakeOneByteSegment(text, segments);
-    }
+    // Plain bytes are the last resort of code-page text that fits nowhere, and may beat any text without escapes.
+    const bool asBytes = version ? !sawEscape && IsSmallerAsBytes(text, options, *version) : NeedsCodePage(segments);
+    if (asBytes) MakeOneByteSegment(text, segments);
     return true;
 }
 

@@ -77,9 +77,9 @@ private:
             held = value;
         };
         for (AlphanumericCoder coder(text_, segment.start, segment.end); coder.HasNext();) {
-            const auto [setSwitch, value] = coder.Next();
-            if (setSwitch != AlphanumericCoder::Values::kNoSwitch) put(setSwitch);
-            put(value);
+            const AlphanumericCoder::Values values = coder.Next();
+            if (values.HasSwitch()) put(values.setSwitch);
+            put(values.value);
         }
         if (taken % 2 == 1) bits_.Put(held, 6);
     }

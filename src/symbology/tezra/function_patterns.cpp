@@ -16,78 +16,24 @@ struct Place {
 };
 
 // The places of the information's bits, from the least significant: first one copy, then the other.
+// clang-format off
 constexpr Place kFormatPlaces[2][15] = {
-    {{1, 5},
-     {1, 6},
-     {2, 5},
-     {2, 6},
-     {3, 5},
-     {3, 6},
-     {4, 5},
-     {5, 1},
-     {5, 2},
-     {5, 3},
-     {5, 4},
-     {5, 5},
-     {6, 1},
-     {6, 2},
-     {6, 3}},
-    {{-5, 1},
-     {-5, 2},
-     {-5, 3},
-     {-4, 4},
-     {-3, 4},
-     {-2, 4},
-     {-1, 4},
-     {1, -5},
-     {2, -5},
-     {3, -5},
-     {4, -5},
-     {4, -4},
-     {4, -3},
-     {4, -2},
-     {4, -1}},
+    {{1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 5}, {3, 6}, {4, 5},
+     {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {6, 1}, {6, 2}, {6, 3}},
+    {{-5, 1}, {-5, 2}, {-5, 3}, {-4, 4}, {-3, 4}, {-2, 4}, {-1, 4},
+     {1, -5}, {2, -5}, {3, -5}, {4, -5}, {4, -4}, {4, -3}, {4, -2}, {4, -1}},
 };
 constexpr Place kVersionPlaces[2][18] = {
-    {{1, 7},
-     {2, 7},
-     {3, 7},
-     {4, 6},
-     {4, 7},
-     {5, 6},
-     {5, 7},
-     {6, 6},
-     {6, 7},
-     {6, 4},
-     {6, 5},
-     {7, 1},
-     {7, 2},
-     {7, 3},
-     {7, 4},
-     {7, 5},
-     {7, 6},
-     {7, 7}},
-    {{-6, 1},
-     {-6, 2},
-     {-6, 3},
-     {-6, 4},
-     {-5, 4},
-     {-4, 5},
-     {-3, 5},
-     {-2, 5},
-     {-1, 5},
-     {1, -6},
-     {2, -6},
-     {3, -6},
-     {4, -6},
-     {5, -5},
-     {5, -4},
-     {5, -3},
-     {5, -2},
-     {5, -1}},
+    {{1, 7}, {2, 7}, {3, 7}, {4, 6}, {4, 7}, {5, 6}, {5, 7}, {6, 6}, {6, 7},
+     {6, 4}, {6, 5}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}},
+    {{-6, 1}, {-6, 2}, {-6, 3}, {-6, 4}, {-5, 4}, {-4, 5}, {-3, 5}, {-2, 5}, {-1, 5},
+     {1, -6}, {2, -6}, {3, -6}, {4, -6}, {5, -5}, {5, -4}, {5, -3}, {5, -2}, {5, -1}},
 };
+// clang-format on
 
 constexpr int kFinderSide = 5;
+
+enum class Corner { TopRight, BottomLeft, BottomRight };
 
 // Draws function modules on a grid of units of `scale` x `scale` modules.
 class Pen {
@@ -123,7 +69,8 @@ public:
     }
 
     // Two arms of `length` units along the edges that meet in the corner.
-    void PutCornerMark(bool bottom, bool right, int length) {
+    void PutCornerMark(Corner corner, int length) {
+        const bool bottom = corner != Corner::TopRight, right = corner != Corner::BottomLeft;
         Fill({bottom ? rows - 1 : 0, right ? columns - length : 0, 1, length});
         Fill({bottom ? rows - length : 0, right ? columns - 1 : 0, length, 1});
     }
@@ -159,17 +106,17 @@ void PutSmallSquarePatterns(Pen& pen, int number) {
         pen.Fill({pen.rows / 2 - 1, pen.columns - 1, 3, 1});
     }
     if (number >= 8) return pen.PutCornerRings(false);
-    pen.PutCornerMark(false, true, number <= 2 ? 2 : 3);
-    pen.PutCornerMark(true, false, number <= 2 ? 2 : 3);
-    pen.PutCornerMark(true, true, number <= 2 ? 1 : 3);
+    pen.PutCornerMark(Corner::TopRight, number <= 2 ? 2 : 3);
+    pen.PutCornerMark(Corner::BottomLeft, number <= 2 ? 2 : 3);
+    pen.PutCornerMark(Corner::BottomRight, number <= 2 ? 1 : 3);
 }
 
 // Versions R1 to R7.
 void PutNarrowPatterns(Pen& pen, int number) {
     pen.PutTiming();
-    pen.PutCornerMark(false, true, 3);
-    if (number >= 4) pen.PutCornerMark(true, false, 3);
-    pen.PutCornerMark(true, true, std::clamp(number - 1, 1, 3));
+    pen.PutCornerMark(Corner::TopRight, 3);
+    if (number >= 4) pen.PutCornerMark(Corner::BottomLeft, 3);
+    pen.PutCornerMark(Corner::BottomRight, std::clamp(number - 1, 1, 3));
     pen.PutBottomBar(number == 1 || number >= 5 ? 11 : 14);
     if (number >= 5) pen.PutBottomBar(22);
 }

@@ -11,7 +11,7 @@ constexpr int kFnc1Bits = 999'999;
 TezraSegment AlphanumericPart(const Text& text, int start, int end) {
     TezraSegment part{Mode::Alphanumeric, start};
     AlphanumericCoder coder(text, start, end);
-    for (; coder.HasNext(); ++part.count) part.extra += coder.Next().setSwitch != AlphanumericCoder::Values::kNoSwitch;
+    for (; coder.HasNext(); ++part.count) part.extra += coder.Next().HasSwitch();
     part.end = coder.position();
     return part;
 }

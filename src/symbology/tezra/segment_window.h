@@ -60,7 +60,7 @@ private:
     const Text& text_;
     HeaderCosts headers_;
     SegmentList& out_;
-    std::array<Entry, kEntries> entries_;
+    std::array<Entry, kEntries> entries_{};
     int size_ = 0;
     bool sawEscape_ = false;
 };

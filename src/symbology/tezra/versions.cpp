@@ -5,6 +5,7 @@
 namespace glyphor::tezra {
 namespace {
 
+// Number, rows, columns, data modules, count widths, {blocks, check codewords of each} from L to S, ring spacing.
 constexpr Version kSquareVersions[] = {
     {1, 9, 9, 49, {3, 3, 0, 0}, {{{1, 3}}}},
     {2, 11, 11, 89, {4, 4, 3, 2}, {{{1, 5}, {1, 6}, {1, 8}}}},
