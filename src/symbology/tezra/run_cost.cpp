@@ -10,26 +10,26 @@ HeaderCosts::HeaderCosts(const Version& version) {
     }
 }
 
-const RunCost& RunCost::Through(const Text& text, int end, RunCost& spare) {
+void RunCost::Settle(const Text& text, int end) {
     while (position_ < end) {
         const Token token = ClassifyToken(text, position_, kLongestToken);
         const Token ahead = ClassifyToken(text, position_ + 1, kLongestToken);
         if (std::max(token.length, ahead.length) > end - position_) break;
         Take(token, ahead, text);
     }
-    if (position_ == end) return *this;
+}
 
-    for (spare = *this; spare.position_ < end;) {
-        const int position = spare.position_, remaining = end - position;
-        spare.Take(ClassifyToken(text, position, remaining), ClassifyToken(text, position + 1, remaining), text);
+void RunCost::Finish(const Text& text, int end) {
+    while (position_ < end) {
+        const int remaining = end - position_;
+        Take(ClassifyToken(text, position_, remaining), ClassifyToken(text, position_ + 1, remaining), text);
     }
-    return spare;
 }
 
 // `ahead` is the token that starts one byte on, however long `token` is.
 inline void RunCost::Take(Token token, Token ahead, const Text& text) {
     if (token.kind == TokenClass::NoSet) {
-        EndPart(text.ClassifyChar(position_ + 1));
+        EndPart(text);
     } else if (token.kind == TokenClass::SetC || token.kind == TokenClass::Fnc1) {
         values_ += 2;
     } else if (token.kind == previous_ || token.kind == set_) {
@@ -45,8 +45,9 @@ inline void RunCost::Take(Token token, Token ahead, const Text& text) {
     position_ += token.length;
 }
 
-void RunCost::EndPart(Mode following) {
-    ++(following == Mode::Byte ? singleBytes_ : doubleBytes_);
+// At a byte without a set, which is judged by what follows it.
+void RunCost::EndPart(const Text& text) {
+    ++(text.ClassifyChar(position_ + 1) == Mode::Byte ? singleBytes_ : doubleBytes_);
     payload_ += PayloadBits(Mode::Alphanumeric, values_);
     values_ = 0;
     set_ = TokenClass::SetA;

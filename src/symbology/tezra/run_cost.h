@@ -27,7 +27,13 @@ public:
     // The estimate for the run up to `end`. This object advances only over the tokens that a later end could not
     // change, so it can be asked again as a segment grows, and no byte is walked more than a few times. Any other
     // tokens are taken by a copy in `spare`.
-    const RunCost& Through(const Text& text, int end, RunCost& spare);
+    const RunCost& Through(const Text& text, int end, RunCost& spare) {
+        if (position_ < end) Settle(text, end);
+        if (position_ == end) return *this;
+        spare = *this;
+        spare.Finish(text, end);
+        return spare;
+    }
 
     int64_t Bits(const HeaderCosts& headers) const {
         return payload_ + PayloadBits(Mode::Alphanumeric, values_) + parts_ * headers.Of(Mode::Alphanumeric) +
@@ -36,8 +42,10 @@ public:
     bool SawEscape() const { return sawEscape_; }
 
 private:
+    void Settle(const Text& text, int end);
+    void Finish(const Text& text, int end);
     void Take(Token token, Token ahead, const Text& text);
-    void EndPart(Mode following);
+    void EndPart(const Text& text);
 
     int position_;
     int values_ = 0;   // of the current alphanumeric part
