@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include "control/glyphor_ctrl.h"
+#include "framework/text.h"
+
+namespace glyphor {
+namespace {
+
+constexpr int16_t kPrinterUnit = -1;
+constexpr int16_t kPrinterUnitAfresh = -2;  // for a default printer that has changed
+constexpr Range kCellUnits{kPrinterUnitAfresh, kHimetricPerInch};
+
+constexpr int kBold = 1;
+constexpr int kItalic = 2;
+
+int16_t ClampedToShort(Dots value) { return int16_t(std::clamp<Dots>(value, INT16_MIN, INT16_MAX)); }
+
+int16_t RescaledShort(int16_t dots, int from, int to) {
+    return ClampedToShort(std::llround(float(dots) * float(to) / float(from)));
+}
+
+std::string TextIn(const Variant& value) {
+    return std::string(UpToZero(ToAnsi(Variant::Converted(value, VT_BSTR).Text())));
+}
+
+}  // namespace
+
+void CGlyphorCtrl::SetCellAdjust(int16_t value) {
+    const Fallback nearest{ClampedToShort(value < 0 ? 1 - CellPitch : CellPitch - 1)};
+    Store(CellAdjust, Accept(value, {1 - CellPitch, CellPitch - 1}, Error::CellAdjust, nearest), Effect::RedrawIfChanged);
+}
+
+int16_t CGlyphorCtrl::ResolveCellUnit(int16_t value) {
+    if (value == 0 || !kCellUnits.Holds(value)) return kHimetricPerInch;
+    if (value > 0) return value;
+    if (value == kPrinterUnitAfresh) PrinterState = PrinterLookup::NotYet;
+    const SIZE printer = CDC(InitPrinterDC()).DotsPerInch();
+    if (PrinterState != PrinterLookup::Held) return kHimetricPerInch;
+    return int16_t(std::clamp<LONG>(std::min(printer.cx, printer.cy), 1, kHimetricPerInch));
+}
+
+// What is counted in dots keeps its real size.
+void CGlyphorCtrl::SetCellUnit(int16_t value) {
+    const int16_t unit = ResolveCellUnit(Accept(value, kCellUnits, Error::CellUnit, Fallback{kHimetricPerInch}));
+    if (unit == CellUnit) return;
+    CellPitch = RescaledShort(CellPitch, CellUnit, unit);
+    CellAdjust = RescaledShort(CellAdjust, CellUnit, unit);
+    const Dots points = Rescaled(userFontHeight_, CellUnit, kPointsPerInch);
+    userFontHeight_ = ClampedToShort(Rescaled(points, kPointsPerInch, unit));
+    RealiseUserFont();
+    Store(CellUnit, unit, Effect::Redraw);
+}
+
+void CGlyphorCtrl::SetNwRatio(float value) {
+    if (!IsNwRatio(value)) Reject(Error::NwRatio);
+    NwRatio = IsNwRatio(value) ? value : kDefaultNwRatio;
+    Redraw();
+}
+
+void CGlyphorCtrl::SetRotate(int16_t value) {
+    Rotate = Accept(value, kRotateRule.range, Error::Rotate, kRotateRule.fallback);
+    RealiseUserFont();
+    Redraw();
+}
+
+void CGlyphorCtrl::SetFontName(const Variant& value) {
+    FontName = TextIn(value);
+    RealiseUserFont();
+    Redraw();
+}
+
+void CGlyphorCtrl::SetFontSize(int16_t value) {
+    if (value == FontSize) return;
+    userFontHeight_ = FontSize = value;
+    RealiseUserFont();
+    Redraw();
+}
+
+void CGlyphorCtrl::SetFontProperty(int16_t value) {
+    if (value == FontProperty) return;
+    FontProperty = value;
+    RealiseUserFont();
+    Redraw();
+}
+
+void CGlyphorCtrl::RealiseUserFont() {
+    LOGFONTA description = DescribeFont(FontName, userFontHeight_);
+    description.lfWeight = FontProperty & kBold ? FW_BOLD : FW_NORMAL;
+    description.lfItalic = (FontProperty & kItalic) != 0;
+    description.lfPitchAndFamily = FIXED_PITCH;
+    FontPict.SetFont(description, kRotateRule.Applied(Rotate));
+}
+
+void CGlyphorCtrl::SetDspPString(const Variant& value) {
+    DspPString = TextIn(value);
+    Redraw();
+}
+
+// The text is never narrower than the symbol.
+void CGlyphorCtrl::SetDspStrWidth(int16_t value) {
+    const Dots symbolWidth = GetSymbolSize().width;
+    if (value > symbolWidth) return Store(DspStrWidth, value, Effect::Redraw);
+    DspStrWidth = ClampedToShort(symbolWidth);
+}
+
+void CGlyphorCtrl::SetDspStrSrc(int16_t value) {
+    if (InRange(value, 0, 2)) Store(DspStrSrc, value, Effect::RedrawIfChanged);
+}
+
+}  // namespace glyphor
