@@ -20,6 +20,12 @@ struct MadeSymbol {
     size_t byteCount;
 };
 
+Status Configure(auto& generator, SeriesPosition series, int level, int model) {
+    Status status = generator.SetStructuredAppend(series.index, series.total);
+    if (status == Status::Ok) status = generator.SetEccLevel(level);
+    return status == Status::Ok ? generator.SetModel(model) : status;
+}
+
 // Only M4 has level Q, M1 has no level but L, and no Micro QR symbol has H.
 bool IsMicroQrCombination(int version, int level) {
     return level != kLevelH && !(version == 1 && level >= kLevelM) && !(InRange(version, 1, 3) && level >= kLevelQ);
@@ -36,30 +42,30 @@ void CGlyphorCtrl::CheckEccLevel(int highest) {
 // `encodeSymbol(out, version)` makes the symbol that the generator is set for, and only measures it if `out` is empty.
 template <class Generator, class EncodeSymbol>
 Status CGlyphorCtrl::BuildSeries(Generator& generator, int model, std::string_view data, EncodeSymbol encodeSymbol) {
-    const auto make = [&](int index, SymbolBlock out, int version) {
-        Status status = generator.SetStructuredAppend(index, Divide2);
-        if (status == Status::Ok) status = generator.SetEccLevel(EccLevel);
-        if (status == Status::Ok) status = generator.SetModel(model);
-        return status == Status::Ok ? encodeSymbol(out, version) : MadeSymbol{status};
-    };
     const bool oneSymbol = GetSeriesLayout() == SeriesLayout::OneSymbol;
     const int first = oneSymbol && Divide2 > 1 ? Divide1 : 1;
     const int last = oneSymbol ? first : std::max<int>(Divide2, first);
 
-    int version = QRversion;
-    for (int index = first; first != last && index <= last; ++index) {
-        const MadeSymbol measured = make(index, {}, QRversion);
-        if (measured.status != Status::Ok) return measured.status;
-        version = std::max(version, measured.version);
-    }
-    if constexpr (requires { generator.SplitDone; }) generator.SplitDone = false;
+    int largestVersion = QRversion;
+    const auto runPass = [&](SymbolBlock out, int version) {
+        if constexpr (requires { generator.SplitDone; }) generator.SplitDone = false;
+        for (int index = first; index <= last; ++index) {
+            const Status status = Configure(generator, {index, Divide2}, EccLevel, model);
+            const MadeSymbol made = status == Status::Ok ? encodeSymbol(out, version) : MadeSymbol{status};
+            if (made.status != Status::Ok) return made.status;
+            largestVersion = std::max(largestVersion, made.version);
+            if (!out.empty()) out = out.subspan(made.byteCount);
+        }
+        return Status::Ok;
+    };
 
-    SymbolBlock out = Symbol;
-    for (int index = first; index <= last; ++index) {
-        const MadeSymbol made = make(index, out, version);
-        if (made.status != Status::Ok) return made.status;
-        out = out.subspan(made.byteCount);
+    Status status = runPass(first == last ? SymbolBlock(Symbol) : SymbolBlock(), QRversion);
+    if (status == Status::Ok && first != last) {
+        status = runPass(Symbol, largestVersion);
+        // Where the count fields grow, a version can hold less of some data than the one before it.
+        if (status == Status::TooLong && QRversion == 0) status = runPass(Symbol, largestVersion + 1);
     }
+    if (status != Status::Ok) return status;
     Bstart = oneSymbol ? generator.RangeStart : 0;
     Bend = oneSymbol ? generator.RangeEnd : int32_t(data.size());
     return Status::Ok;
@@ -102,7 +108,6 @@ Status CGlyphorCtrl::EncodeTezra() {
     if (theTezragen.CodePage == 0) theTezragen.CodePage = _getmbcp();
     theTezragen.AtMark = AtMark && !compress;
     theTezragen.DrawnWhole = layout != SeriesLayout::OneSymbol;
-    theTezragen.SplitDone = false;
     const Status status = BuildSeries(theTezragen, TezraModel, data, [&](SymbolBlock out, int version) {
         const Status made = theTezragen.Encode(method, data, out, version);
         return MadeSymbol{made, theTezragen.VersionNumber, PackedModuleMatrix::ByteCount(theTezragen.Rows, theTezragen.Cols)};
