@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # interface definitions that the type library imports.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev libwine libwine-dev
     googletest cpp)
-wine_packages=(wine wine64 xvfb xauth fonts-liberation fonts-ocr-b)
+wine_packages=(wine wine64 xvfb fonts-liberation fonts-ocr-b)
 native_packages=(cmake ninja-build g++ zlib1g-dev libpng-dev libgtest-dev libbenchmark-dev)
 fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev zlib1g-dev)
 

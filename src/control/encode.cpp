@@ -56,7 +56,9 @@ Status CGlyphorCtrl::RunAdapter() {
     }
 }
 
-bool CGlyphorCtrl::EnsureSymbol() { return SizeWord || Encode(); }
+bool CGlyphorCtrl::EnsureSymbol() {
+    return SizeWord || Encode();
+}
 
 // For painting, saving and loading, which no script is there to take the error from.
 void CGlyphorCtrl::IgnoringEccError(const std::function<void()>& work) {

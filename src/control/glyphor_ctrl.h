@@ -20,7 +20,7 @@ namespace glyphor {
 
 // The barcode control. Its properties go through Encode into the symbol block, and from there to every output.
 // Each group of members names the file it is in.
-class CGlyphorCtrl final : public COleControl, private GlyphorProperties {
+class CGlyphorCtrl final : public COleControl, public GlyphorProperties {
 public:
     static const ControlClass kClass;
 

@@ -75,7 +75,8 @@ Status CGlyphorCtrl::EncodeDataBar() {
 Status CGlyphorCtrl::EncodeComposite() {
     return EncodeWithText(kMaxCompositeData, [&](HriText& text) {
         // An EAN-128 component always starts in set C, and the property shows it.
-        const bool overEan128 = IsCompositeModel(CompositeModel) && GetCompositeFamily(CompositeModel) == LinearFamily::Ean128;
+        const bool overEan128 =
+            IsCompositeModel(CompositeModel) && GetCompositeFamily(CompositeModel) == LinearFamily::Ean128;
         if (overEan128 && InputData.find('\r') <= kMaxLinearData) OptCODE128 = kCodeSetC;
         const CompositeOptions options{CompositeModel, RssExpColum, PDF417Ecc, GetPdf417OptionWord()};
         return glyphor::EncodeComposite(InputData, options, Symbol, SizeWord, text);

@@ -13,7 +13,9 @@ constexpr Range kCellUnits{kPrinterUnitAfresh, kHimetricPerInch};
 constexpr int kBold = 1;
 constexpr int kItalic = 2;
 
-int16_t ClampedToShort(Dots value) { return int16_t(std::clamp<Dots>(value, INT16_MIN, INT16_MAX)); }
+int16_t ClampedToShort(Dots value) {
+    return int16_t(std::clamp<Dots>(value, INT16_MIN, INT16_MAX));
+}
 
 int16_t RescaledShort(int16_t dots, int from, int to) {
     return ClampedToShort(std::llround(float(dots) * float(to) / float(from)));
@@ -27,7 +29,8 @@ std::string TextIn(const Variant& value) {
 
 void CGlyphorCtrl::SetCellAdjust(int16_t value) {
     const Fallback nearest{ClampedToShort(value < 0 ? 1 - CellPitch : CellPitch - 1)};
-    Store(CellAdjust, Accept(value, {1 - CellPitch, CellPitch - 1}, Error::CellAdjust, nearest), Effect::RedrawIfChanged);
+    Store(CellAdjust, Accept(value, {1 - CellPitch, CellPitch - 1}, Error::CellAdjust, nearest),
+          Effect::RedrawIfChanged);
 }
 
 int16_t CGlyphorCtrl::ResolveCellUnit(int16_t value) {

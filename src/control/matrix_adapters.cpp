@@ -1,8 +1,7 @@
 // QR Code and Tezra, whose encoders divide a series themselves, and whose series can be drawn whole.
 
-#include <mbctype.h>
-
 #include "control/glyphor_ctrl.h"
+#include "framework/text.h"
 #include "symbology/common/shared_state.h"
 #include "symbology/qr/qr_generator.h"
 #include "symbology/tezra/tezra_generator.h"
@@ -77,7 +76,7 @@ Status CGlyphorCtrl::EncodeQr() {
     if (data.empty()) return Status::Ok;
 
     const std::lock_guard lock(theSharedStateLock);
-    theQRgen.CodePage = MbcsID != 0 ? MbcsID : _getmbcp();
+    theQRgen.CodePage = MbcsID != 0 ? MbcsID : CurrentMultibyteCodePage();
     theQRgen.AtMark = ModelNo == kGs1Qr || AtMark;
     const Status status = BuildSeries(theQRgen, ModelNo, data, [&](SymbolBlock out, int version) {
         const Status made = theQRgen.Encode(TextOrBinary != 0, data, out, version);
@@ -105,17 +104,21 @@ Status CGlyphorCtrl::EncodeTezra() {
     const SeriesLayout layout = GetSeriesLayout();
 
     const std::lock_guard lock(theSharedStateLock);
-    if (theTezragen.CodePage == 0) theTezragen.CodePage = _getmbcp();
+    if (theTezragen.CodePage == 0) theTezragen.CodePage = CurrentMultibyteCodePage();
     theTezragen.AtMark = AtMark && !compress;
     theTezragen.DrawnWhole = layout != SeriesLayout::OneSymbol;
     const Status status = BuildSeries(theTezragen, TezraModel, data, [&](SymbolBlock out, int version) {
         const Status made = theTezragen.Encode(method, data, out, version);
-        return MadeSymbol{made, theTezragen.VersionNumber, PackedModuleMatrix::ByteCount(theTezragen.Rows, theTezragen.Cols)};
+        return MadeSymbol{made, theTezragen.VersionNumber,
+                          PackedModuleMatrix::ByteCount(theTezragen.Rows, theTezragen.Cols)};
     });
     if (status != Status::Ok) return status;
 
-    const auto further = [&](SeriesLayout direction) { return layout == direction ? (Divide2 - 1) << kTezraCountShift : 0; };
-    SizeWord = {theTezragen.Rows | further(SeriesLayout::Stacked), theTezragen.Cols | further(SeriesLayout::SideBySide)};
+    const auto further = [&](SeriesLayout direction) {
+        return layout == direction ? (Divide2 - 1) << kTezraCountShift : 0;
+    };
+    SizeWord = {theTezragen.Rows | further(SeriesLayout::Stacked),
+                theTezragen.Cols | further(SeriesLayout::SideBySide)};
     return Status::Ok;
 }
 

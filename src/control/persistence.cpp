@@ -27,7 +27,9 @@ struct CGlyphorCtrl::PersistedKeys {
         self.CellUnit = self.ResolveCellUnit(self.CellUnit);
     }
 
-    static void ExchangePicture(Self& self, CPropExchange& exchange) { exchange.ExchangePicture(L"Picture", self.Picture); }
+    static void ExchangePicture(Self& self, CPropExchange& exchange) {
+        exchange.ExchangePicture(L"Picture", self.Picture);
+    }
 
     static void ExchangeStatus(Self& self, CPropExchange& exchange) {
         auto status = int16_t(self.LastStatus);

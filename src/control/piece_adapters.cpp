@@ -14,7 +14,9 @@ constexpr size_t kMaxInput = 650'145;
 constexpr size_t kMaxPiece = 7'089;
 
 // Tells a reader which symbols belong together.
-uint32_t SumOfBytes(std::string_view data) { return std::accumulate(data.begin(), data.end(), uint32_t{0}); }
+uint32_t SumOfBytes(std::string_view data) {
+    return std::accumulate(data.begin(), data.end(), uint32_t{0});
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ Status CGlyphorCtrl::EncodePdf417() {
         const auto model = Pdf417Model(PDF417Model);
         if (model > Pdf417Model::Micro) return Status::BadModel;
         const int fileId = series.IsSeries() ? int(SumOfBytes(input) % kFileIds) : 0;
-        const Status status = glyphor::EncodePdf417(piece, {model, PDF417Ecc, GetPdf417OptionWord(), series, fileId}, Symbol, SizeWord);
+        const Status status =
+            glyphor::EncodePdf417(piece, {model, PDF417Ecc, GetPdf417OptionWord(), series, fileId}, Symbol, SizeWord);
         const bool tooWide = model == Pdf417Model::Micro && PDF417Colum > kMaxMicroColumns;
         return status != Status::Ok && tooWide ? Status::BadCombination : status;
     });

@@ -39,7 +39,9 @@ constexpr LookRule kDivQZoneRule{{0}, {1}};
 constexpr int kPointsPerInch = 72;
 
 constexpr float kDefaultNwRatio = 2.5F;
-constexpr bool IsNwRatio(float ratio) { return 2 <= ratio && ratio <= 3; }
+constexpr bool IsNwRatio(float ratio) {
+    return 2 <= ratio && ratio <= 3;
+}
 
 // The Automation error that a refused value raises when ThrowError is on.
 struct PropertyError {

@@ -46,7 +46,8 @@ struct CGlyphorCtrl::PropertyTable {
     }
 
     static DispatchEntry Custom(DispId id, auto get, auto set) {
-        return Property(id, VT_I2, get, [set](Self& self, const Variant& value) { std::invoke(set, self, value.iVal); });
+        return Property(id, VT_I2, get,
+                        [set](Self& self, const Variant& value) { std::invoke(set, self, value.iVal); });
     }
 
     static DispatchEntry Ranged(DispId id, Short member, Range range, PropertyError error, Fallback fallback,

@@ -1,5 +1,3 @@
-#include <mbctype.h>
-
 #include "control/glyphor_ctrl.h"
 #include "framework/text.h"
 #include "module/resources/dispids.h"
@@ -28,7 +26,8 @@ int MaxVersionOfShape(int model, int square, int rectangular) {
 int MaxVersion(const GlyphorProperties& properties) {
     constexpr int kLastQrVersions[] = {14, 40, 4, 40};
     switch (properties.CodeType) {
-        case kQrCode: return InRange(properties.ModelNo, kQrModel1, kGs1Qr) ? kLastQrVersions[properties.ModelNo - 1] : INT16_MAX;
+        case kQrCode:
+            return InRange(properties.ModelNo, kQrModel1, kGs1Qr) ? kLastQrVersions[properties.ModelNo - 1] : INT16_MAX;
         case kTezra: return MaxVersionOfShape(properties.TezraModel, 61, 15);
         case kDataMatrix: return MaxVersionOfShape(properties.DmxModel, 24, 6);
         default: return INT16_MAX;
@@ -161,7 +160,8 @@ void CGlyphorCtrl::SetQRversion(int16_t value) {
 }
 
 void CGlyphorCtrl::SetPDF417Row(int16_t value) {
-    Store(PDF417Row, value == 0 ? value : Accept(value, {3, 90}, Error::Pdf417Row, Fallback{0}), Effect::EncodeIfChanged);
+    Store(PDF417Row, value == 0 ? value : Accept(value, {3, 90}, Error::Pdf417Row, Fallback{0}),
+          Effect::EncodeIfChanged);
 }
 
 void CGlyphorCtrl::SetRssExpColum(int16_t value) {
@@ -171,7 +171,7 @@ void CGlyphorCtrl::SetRssExpColum(int16_t value) {
 }
 
 void CGlyphorCtrl::SetMbcsID(int16_t value) {
-    if (value != MbcsID) Store(MbcsID, value != 0 ? value : int16_t(_getmbcp()), Effect::Encode);
+    if (value != MbcsID) Store(MbcsID, value != 0 ? value : int16_t(CurrentMultibyteCodePage()), Effect::Encode);
 }
 
 // Reading MakeStatus gives the status; writing it chooses the form of the picture.

@@ -31,7 +31,9 @@ uint32_t ReadWord(IStream& stream) {
     return word;
 }
 
-std::string BytesOf(uint32_t word) { return {reinterpret_cast<const char*>(&word), sizeof word}; }
+std::string BytesOf(uint32_t word) {
+    return {reinterpret_cast<const char*>(&word), sizeof word};
+}
 
 uint32_t Checksum(const std::string& bytes) {
     return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -78,10 +80,18 @@ bool CArchivePropExchange::TransferText(Text& text) {
     return true;
 }
 
-bool CArchivePropExchange::Transfer(Key, int16_t& value) { return TransferPlain(value); }
-bool CArchivePropExchange::Transfer(Key, int32_t& value) { return TransferPlain(value); }
-bool CArchivePropExchange::Transfer(Key, float& value) { return TransferPlain(value); }
-bool CArchivePropExchange::Transfer(Key, std::string& value) { return TransferText(value); }
+bool CArchivePropExchange::Transfer(Key, int16_t& value) {
+    return TransferPlain(value);
+}
+bool CArchivePropExchange::Transfer(Key, int32_t& value) {
+    return TransferPlain(value);
+}
+bool CArchivePropExchange::Transfer(Key, float& value) {
+    return TransferPlain(value);
+}
+bool CArchivePropExchange::Transfer(Key, std::string& value) {
+    return TransferText(value);
+}
 
 bool CArchivePropExchange::TransferBool(Key, int32_t& value) {
     auto lowByte = uint8_t(value);

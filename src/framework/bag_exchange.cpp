@@ -9,14 +9,19 @@ namespace {
 // A bag holds text. Bytes that are no text in this code page travel as private-use characters instead.
 constexpr wchar_t kByteCharacters = 0xF700;
 
-bool IsAscii(wchar_t c) { return c < 0x80; }
-bool IsCarriedByte(wchar_t c) { return IsAscii(c) || (c & 0xFF80) == kByteCharacters + 0x80; }
+bool IsAscii(wchar_t c) {
+    return c < 0x80;
+}
+bool IsCarriedByte(wchar_t c) {
+    return IsAscii(c) || (c & 0xFF80) == kByteCharacters + 0x80;
+}
 
 std::wstring TextFor(const std::string& bytes) {
     std::wstring text = ToWide(bytes);
     if (ToAnsi(text) == bytes) return text;
     text.resize(bytes.size());
-    std::ranges::transform(bytes, text.begin(), [](char byte) { return IsAscii(byte) ? byte : kByteCharacters + byte; });
+    std::ranges::transform(bytes, text.begin(),
+                           [](char byte) { return IsAscii(byte) ? byte : kByteCharacters + byte; });
     return text;
 }
 
@@ -50,9 +55,15 @@ bool CPropbagPropExchange::TransferNumber(Key key, Number& value) {
     return true;
 }
 
-bool CPropbagPropExchange::Transfer(Key key, int16_t& value) { return TransferNumber(key, value); }
-bool CPropbagPropExchange::Transfer(Key key, int32_t& value) { return TransferNumber(key, value); }
-bool CPropbagPropExchange::Transfer(Key key, float& value) { return TransferNumber(key, value); }
+bool CPropbagPropExchange::Transfer(Key key, int16_t& value) {
+    return TransferNumber(key, value);
+}
+bool CPropbagPropExchange::Transfer(Key key, int32_t& value) {
+    return TransferNumber(key, value);
+}
+bool CPropbagPropExchange::Transfer(Key key, float& value) {
+    return TransferNumber(key, value);
+}
 
 bool CPropbagPropExchange::Transfer(Key key, std::string& value) {
     Variant stored(IsLoading() ? L"" : TextFor(value));

@@ -10,7 +10,9 @@ CONNECTDATA HandOutConnection(ConnectionPoint::Connection connection) {
     return {connection.sink.Detach(), connection.cookie};
 }
 
-IConnectionPoint* HandOutPoint(ComPtr<IConnectionPoint> point) { return point.Detach(); }
+IConnectionPoint* HandOutPoint(ComPtr<IConnectionPoint> point) {
+    return point.Detach();
+}
 
 IPropertyNotifySink& PropertySink(const ConnectionPoint::Connection& connection) {
     return static_cast<IPropertyNotifySink&>(*connection.sink.Get());

@@ -12,7 +12,7 @@ struct ControlClass {
     const wchar_t* progId;
     const IID& dispatchId;
     const IID& eventsId;
-    UINT userTypeNameId;   // in the string table
+    UINT userTypeNameId;  // in the string table
     UINT toolboxBitmapId;
     DWORD miscStatus;
     std::span<const CLSID> propertyPages;

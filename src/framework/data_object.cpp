@@ -12,7 +12,9 @@ constexpr std::array<FORMATETC, 2> kFormats = {{
     {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF},
 }};
 
-FORMATETC HandOutFormat(FORMATETC format) { return format; }
+FORMATETC HandOutFormat(FORMATETC format) {
+    return format;
+}
 
 }  // namespace
 

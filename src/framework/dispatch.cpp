@@ -34,7 +34,9 @@ void RequireArgumentCount(const DISPPARAMS& parameters, size_t count) {
     if (parameters.cArgs != count || parameters.cNamedArgs > count) throw COleException{DISP_E_BADPARAMCOUNT};
 }
 
-BSTR StringOrNull(UINT id) { return id == 0 ? nullptr : SysAllocString(LoadModuleString(id).c_str()); }
+BSTR StringOrNull(UINT id) {
+    return id == 0 ? nullptr : SysAllocString(LoadModuleString(id).c_str());
+}
 
 // What a member throws reaches the host as an Automation exception; a badly formed call does not.
 template <class Work>
@@ -80,7 +82,9 @@ const DispatchEntry* DispatchMap::Find(DISPID id) const {
     return entry != entries_.end() && entry->id == id ? &*entry : nullptr;
 }
 
-Variant GetProperty(IDispatch& object, DISPID id) { return InvokeOther(object, id, DISPATCH_PROPERTYGET, {}); }
+Variant GetProperty(IDispatch& object, DISPID id) {
+    return InvokeOther(object, id, DISPATCH_PROPERTYGET, {});
+}
 
 void SetProperty(IDispatch& object, DISPID id, const Variant& value) {
     DISPID name = DISPID_PROPERTYPUT;
@@ -100,7 +104,9 @@ ComPtr<ITypeInfo> COleControl::TypeInfoOf(const GUID& type) {
     return info;
 }
 
-STDMETHODIMP COleControl::GetTypeInfoCount(UINT* count) { return Give(count, 1); }
+STDMETHODIMP COleControl::GetTypeInfoCount(UINT* count) {
+    return Give(count, 1);
+}
 
 STDMETHODIMP COleControl::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
     return Produce(info, [&] {

@@ -20,11 +20,14 @@ FontDescription FontDescription::Of(IFont& font) {
     return description;
 }
 
-CFontHolder::CFontHolder(std::function<void()> onChanged) : onChanged_(std::move(onChanged)) { InitializeFont({}); }
+CFontHolder::CFontHolder(std::function<void()> onChanged) : onChanged_(std::move(onChanged)) {
+    InitializeFont({});
+}
 
 void CFontHolder::InitializeFont(FontDescription description) {
-    FONTDESC wanted{sizeof wanted,       description.name.data(), {.int64 = description.size}, description.weight,
-                    description.charset, description.italic,      description.underline,       description.strikethrough};
+    FONTDESC wanted{sizeof wanted,         description.name.data(),  {.int64 = description.size},
+                    description.weight,    description.charset,      description.italic,
+                    description.underline, description.strikethrough};
     ComPtr<IFont> font;
     Check(OleCreateFontIndirect(&wanted, IID_PPV_ARGS(font.GetAddressOf())));
     Disconnect();

@@ -11,13 +11,17 @@ Selection::~Selection() {
     if (previous_ != nullptr) SelectObject(dc_, previous_);
 }
 
-MetaFile CMetaFileDC::Close() { return MetaFile(dc_ ? CloseMetaFile(std::exchange(dc_, nullptr)) : nullptr); }
+MetaFile CMetaFileDC::Close() {
+    return MetaFile(dc_ ? CloseMetaFile(std::exchange(dc_, nullptr)) : nullptr);
+}
 
 EnhMetaFile CEnhMetaFileDC::Close() {
     return EnhMetaFile(dc_ ? CloseEnhMetaFile(std::exchange(dc_, nullptr)) : nullptr);
 }
 
-OwnedDC ScreenCompatibleDC() { return OwnedDC(CreateCompatibleDC(nullptr)); }
+OwnedDC ScreenCompatibleDC() {
+    return OwnedDC(CreateCompatibleDC(nullptr));
+}
 
 OwnedDC DefaultPrinterDC() {
     DWORD length = 0;

@@ -127,7 +127,9 @@ void COleControl::DestroyControlWindow() {
     DestroyWindow(window);
 }
 
-void COleControl::UnregisterWindowClass() { UnregisterClassW(kWindowClass, ModuleInstance()); }
+void COleControl::UnregisterWindowClass() {
+    UnregisterClassW(kWindowClass, ModuleInstance());
+}
 
 LRESULT CALLBACK COleControl::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     bool handled = false;

@@ -59,7 +59,9 @@ STDMETHODIMP COleObjectFactory::LockServer(BOOL lock) {
     return S_OK;
 }
 
-void COleControlModule::ExitInstance() { COleControl::UnregisterWindowClass(); }
+void COleControlModule::ExitInstance() {
+    COleControl::UnregisterWindowClass();
+}
 
 HRESULT COleControlModule::GetClassObject(REFCLSID classId, REFIID wanted, void** out) const {
     if (out == nullptr) return E_POINTER;

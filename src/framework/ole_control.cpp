@@ -50,6 +50,8 @@ COleControl::COleControl(const ControlClass& controlClass)
     Check(CreateOleAdviseHolder(objectAdvises_.GetAddressOf()));
 }
 
-COleControl::~COleControl() { DestroyControlWindow(); }
+COleControl::~COleControl() {
+    DestroyControlWindow();
+}
 
 }  // namespace glyphor

@@ -11,7 +11,9 @@ void CPictureHolder::Create(PICTDESC description, Image image) {
     static_cast<void>(image.release());
 }
 
-void CPictureHolder::CreateEmpty() { CreateFromBitmap(nullptr); }
+void CPictureHolder::CreateEmpty() {
+    CreateFromBitmap(nullptr);
+}
 
 void CPictureHolder::CreateFromMetafile(MetaFile metafile, SIZE himetric) {
     const PICTDESC description{.picType = PICTYPE_METAFILE, .wmf = {metafile.get(), himetric.cx, himetric.cy}};

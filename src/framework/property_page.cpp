@@ -40,7 +40,8 @@ std::wstring Format(const PageField& field, const Variant& value) {
 }
 
 std::optional<Variant> Parse(const PageField& field, const std::wstring& text) {
-    if (field.kind == Kind::Text) return double(text.size()) <= field.most ? std::optional(Variant(text)) : std::nullopt;
+    if (field.kind == Kind::Text)
+        return double(text.size()) <= field.most ? std::optional(Variant(text)) : std::nullopt;
     const std::optional<double> number = ParseNumber(text);
     if (!number || !(field.least <= *number && *number <= field.most)) return std::nullopt;
     if (field.kind == Kind::Real) return Variant(float(*number));

@@ -16,7 +16,9 @@ std::wstring GuidText(const GUID& guid) {
     return text.data();
 }
 
-std::wstring ClassKey(const CLSID& classId) { return L"CLSID\\" + GuidText(classId); }
+std::wstring ClassKey(const CLSID& classId) {
+    return L"CLSID\\" + GuidText(classId);
+}
 
 void SetValue(const std::wstring& key, const std::wstring& value, const wchar_t* name = nullptr) {
     const DWORD bytes = (value.size() + 1) * sizeof(wchar_t);
@@ -40,7 +42,9 @@ TLIBATTR ModuleTypeLibAttributes() {
 
 }  // namespace
 
-void RegisterModuleTypeLib() { Check(RegisterTypeLib(LoadModuleTypeLib().Get(), ModuleFileName().data(), nullptr)); }
+void RegisterModuleTypeLib() {
+    Check(RegisterTypeLib(LoadModuleTypeLib().Get(), ModuleFileName().data(), nullptr));
+}
 
 void UnregisterModuleTypeLib() {
     const TLIBATTR library = ModuleTypeLibAttributes();
@@ -59,7 +63,9 @@ void RegisterServerClass(const CLSID& classId, UINT userTypeNameId) {
     SetValue(key + L"\\InprocServer32", L"Apartment", L"ThreadingModel");
 }
 
-void UnregisterServerClass(const CLSID& classId) { DeleteKey(ClassKey(classId)); }
+void UnregisterServerClass(const CLSID& classId) {
+    DeleteKey(ClassKey(classId));
+}
 
 void RegisterControlClass(const ControlClass& control) {
     using std::to_wstring;

@@ -4,6 +4,9 @@
 
 #include "framework/com.h"
 
+// Last, because its macros clash with names in the C++ library.
+#include <mbctype.h>
+
 namespace glyphor {
 
 std::wstring ToWide(std::string_view text) {
@@ -29,6 +32,10 @@ std::optional<std::string> ToAnsiExactly(std::wstring_view text) {
     const auto sameAscii = [](char a, wchar_t b) { return a == b && b < 0x80; };
     if (std::ranges::equal(narrow, text, sameAscii) || ToWide(narrow) == text) return narrow;
     return std::nullopt;
+}
+
+int CurrentMultibyteCodePage() {
+    return _getmbcp();
 }
 
 LPOLESTR ToTaskMemory(std::wstring_view text) {

@@ -18,6 +18,9 @@ std::string ToAnsi(std::wstring_view text);
 // Nothing when the code page lacks one of the characters.
 std::optional<std::string> ToAnsiExactly(std::wstring_view text);
 
+// That of the C run time: 0 when the code page has single bytes only.
+int CurrentMultibyteCodePage();
+
 // A copy in COM's task memory, for a caller to free.
 LPOLESTR ToTaskMemory(std::wstring_view text);
 

@@ -46,6 +46,8 @@ Variant Variant::Converted(const VARIANT& value, VARTYPE type) {
     return converted;
 }
 
-VARIANT Variant::Detach() { return std::exchange<VARIANT>(*this, VARIANT{}); }
+VARIANT Variant::Detach() {
+    return std::exchange<VARIANT>(*this, VARIANT{});
+}
 
 }  // namespace glyphor

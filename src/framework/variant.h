@@ -45,7 +45,9 @@ Number NumberIn(const VARIANT& value) {
 }
 
 // A 32-bit value such as a colour or a handle, which hosts pass signed, unsigned or widened.
-inline uint32_t BitsIn(const VARIANT& value) { return uint32_t(NumberIn<int64_t>(value)); }
+inline uint32_t BitsIn(const VARIANT& value) {
+    return uint32_t(NumberIn<int64_t>(value));
+}
 
 // The interface of the object in the value; empty when it holds none.
 template <class Interface>

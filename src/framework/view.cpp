@@ -5,9 +5,13 @@
 namespace glyphor {
 namespace {
 
-RECT AsRect(const RECTL& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+RECT AsRect(const RECTL& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
 
-void ClipTo(HDC dc, const RECT& area) { IntersectClipRect(dc, area.left, area.top, area.right, area.bottom); }
+void ClipTo(HDC dc, const RECT& area) {
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+}
 
 // Drops whatever mapping the container uses, and returns `logical` in pixels.
 RECT SwitchToPixels(HDC dc, const RECT& logical) {

@@ -67,8 +67,14 @@ STDAPI DllGetClassObject(REFCLSID classId, REFIID wanted, void** out) {
     return theGlyphorApp.GetClassObject(classId, wanted, out);
 }
 
-STDAPI DllCanUnloadNow() { return glyphor::ModuleLock::IsHeld() ? S_FALSE : S_OK; }
+STDAPI DllCanUnloadNow() {
+    return glyphor::ModuleLock::IsHeld() ? S_FALSE : S_OK;
+}
 
-STDAPI DllRegisterServer() { return theGlyphorApp.UpdateRegistry(true); }
+STDAPI DllRegisterServer() {
+    return theGlyphorApp.UpdateRegistry(true);
+}
 
-STDAPI DllUnregisterServer() { return theGlyphorApp.UpdateRegistry(false); }
+STDAPI DllUnregisterServer() {
+    return theGlyphorApp.UpdateRegistry(false);
+}

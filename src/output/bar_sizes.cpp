@@ -15,9 +15,13 @@ constexpr double kFixedTextMillimetres = 3;
 }  // namespace
 
 // A stored code type that does not exist counts as a linear one without an encoder.
-bool CGlyphorCtrl::IsLinear() const { return CodeType != kQrCode && !InRange(CodeType, kMaxiCode, kAztec); }
+bool CGlyphorCtrl::IsLinear() const {
+    return CodeType != kQrCode && !InRange(CodeType, kMaxiCode, kAztec);
+}
 
-bool CGlyphorCtrl::HasBars() const { return IsLinear() || CodeType == kDataBar || CodeType == kComposite; }
+bool CGlyphorCtrl::HasBars() const {
+    return IsLinear() || CodeType == kDataBar || CodeType == kComposite;
+}
 
 Dots CGlyphorCtrl::GetLinearWidth() const {
     return MeasureLinear(GetLook(), std::span(Symbol).first(SizeWord.low), GetWideWidth());
@@ -33,9 +37,9 @@ Extent CGlyphorCtrl::GetBarsAlone() {
     }
     const int height = GetRssHeight();
     if (!SizeWord) return GetNoSymbolSquare();
-    const ModuleExtent modules = CodeType == kDataBar
-                                     ? MeasureDataBar(DataBarModel(RssModel), DataBarBlock(Symbol), height)
-                                     : MeasureComposite(CompositeModel, CompositeSymbolBlock(Symbol), height, PDF417XYratio);
+    const ModuleExtent modules =
+        CodeType == kDataBar ? MeasureDataBar(DataBarModel(RssModel), DataBarBlock(Symbol), height)
+                             : MeasureComposite(CompositeModel, CompositeSymbolBlock(Symbol), height, PDF417XYratio);
     return {modules.width * pitch, modules.height * pitch};
 }
 

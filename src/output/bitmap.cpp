@@ -22,7 +22,8 @@ MonochromeBitmap::MonochromeBitmap(Extent picture, COLORREF paper, const Drawing
         RGBQUAD palette[2];
     } format{{sizeof(BITMAPINFOHEADER), Width(), -Height(), 1, 1}, {{0, 0, 0}, {255, 255, 255}}};
     void* pixels = nullptr;
-    bitmap_.reset(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, &pixels, nullptr, 0));
+    bitmap_.reset(
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!bitmap_) return;
     pixels_ = {static_cast<const uint8_t*>(pixels), Stride() * Height()};
     DrawOnBitmap(bitmap_.get(), picture, size_, paper, draw);

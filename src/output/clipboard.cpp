@@ -10,7 +10,8 @@ class EmptiedClipboard {
 public:
     // The clipboard takes no data without an owner, so a control that has no window borrows one.
     explicit EmptiedClipboard(HWND window)
-        : borrowed_(window ? nullptr : CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
+        : borrowed_(window ? nullptr
+                           : CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
           open_(OpenClipboard(window ? window : borrowed_.get())),
           emptied_(open_ && EmptyClipboard()) {}
     EmptiedClipboard(const EmptiedClipboard&) = delete;

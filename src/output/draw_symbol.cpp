@@ -39,15 +39,20 @@ CGlyphorCtrl::Renderer CGlyphorCtrl::GetRenderer(Colors colors) {
         case kMaxiCode:
             return {MaxiCodePicture{look, Symbol}, DrawMaxiCode, CreateMaxiCodeMetaFile, CreateMaxiCodeEnhMetaFile};
         case kPdf417:
-            return {Pdf417Picture{look, matrix, PDF417XYratio}, DrawPdf417, CreatePdf417MetaFile, CreatePdf417EnhMetaFile};
+            return {Pdf417Picture{look, matrix, PDF417XYratio}, DrawPdf417, CreatePdf417MetaFile,
+                    CreatePdf417EnhMetaFile};
         case kDataMatrix:
-            return {DataMatrixPicture{look, matrix}, DrawDataMatrix, CreateDataMatrixMetaFile, CreateDataMatrixEnhMetaFile};
+            return {DataMatrixPicture{look, matrix}, DrawDataMatrix, CreateDataMatrixMetaFile,
+                    CreateDataMatrixEnhMetaFile};
         case kComposite:
-            return {GetSymbolDrawRecord(CompositeModel, colors), DrawComposite, CreateCompositeMetaFile, CreateCompositeEnhMetaFile};
+            return {GetSymbolDrawRecord(CompositeModel, colors), DrawComposite, CreateCompositeMetaFile,
+                    CreateCompositeEnhMetaFile};
         case kDataBar:
-            return {GetSymbolDrawRecord(RssModel, colors), DrawDataBar, CreateDataBarMetaFile, CreateDataBarEnhMetaFile};
+            return {GetSymbolDrawRecord(RssModel, colors), DrawDataBar, CreateDataBarMetaFile,
+                    CreateDataBarEnhMetaFile};
         default:
-            return {GetSymbolDrawRecord(int(GetLinearEncoderId()), colors), DrawLinear, CreateLinearMetaFile, CreateLinearEnhMetaFile};
+            return {GetSymbolDrawRecord(int(GetLinearEncoderId()), colors), DrawLinear, CreateLinearMetaFile,
+                    CreateLinearEnhMetaFile};
     }
 }
 
@@ -57,9 +62,13 @@ void CGlyphorCtrl::DrawSymbol(CDC& dc, Colors colors) {
     GetRenderer(colors).draw(dc);
 }
 
-Drawing CGlyphorCtrl::GetDrawing(Colors colors) { return GetRenderer(colors).draw; }
+Drawing CGlyphorCtrl::GetDrawing(Colors colors) {
+    return GetRenderer(colors).draw;
+}
 
-MetaFile CGlyphorCtrl::CreateSymbolMetaFile(Colors colors) { return GetRenderer(colors).createMetaFile(InitPrinterDC()); }
+MetaFile CGlyphorCtrl::CreateSymbolMetaFile(Colors colors) {
+    return GetRenderer(colors).createMetaFile(InitPrinterDC());
+}
 
 EnhMetaFile CGlyphorCtrl::CreateSymbolEnhMetaFile(Colors colors) {
     return GetRenderer(colors).createEnhMetaFile(InitPrinterDC());

@@ -23,7 +23,8 @@ void FileWriter::Put(std::span<const uint8_t> bytes) {
 
 void FileWriter::Flush() {
     DWORD written = 0;
-    failed_ = failed_ || !WriteFile(file_, pending_.data(), pending_.size(), &written, nullptr) || written != pending_.size();
+    failed_ =
+        failed_ || !WriteFile(file_, pending_.data(), pending_.size(), &written, nullptr) || written != pending_.size();
     pending_.clear();
 }
 

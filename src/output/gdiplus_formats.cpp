@@ -27,7 +27,8 @@ CLSID EncoderOf(const GUID& format) {
     Gdiplus::GetImageEncodersSize(&count, &bytes);
     std::vector<Gdiplus::ImageCodecInfo> encoders(bytes / sizeof(Gdiplus::ImageCodecInfo) + 1);  // their texts follow
     Gdiplus::GetImageEncoders(count, bytes, encoders.data());
-    const auto encoder = std::ranges::find(encoders.begin(), encoders.begin() + count, format, &Gdiplus::ImageCodecInfo::FormatID);
+    const auto encoder =
+        std::ranges::find(encoders.begin(), encoders.begin() + count, format, &Gdiplus::ImageCodecInfo::FormatID);
     if (encoder == encoders.begin() + count) throw COleException{E_FAIL};
     return encoder->Clsid;
 }
@@ -55,7 +56,8 @@ ComPtr<IStream> Encoded(const MonochromeBitmap& bitmap, const GUID& format) {
     ComPtr<IStream> stream;
     Check(CreateStreamOnHGlobal(nullptr, TRUE, stream.GetAddressOf()));
     const CLSID encoder = EncoderOf(format);
-    if (image.SetPalette(&palette.withBlack) != Gdiplus::Ok || image.Save(stream.Get(), &encoder, nullptr) != Gdiplus::Ok) {
+    if (image.SetPalette(&palette.withBlack) != Gdiplus::Ok ||
+        image.Save(stream.Get(), &encoder, nullptr) != Gdiplus::Ok) {
         throw COleException{E_FAIL};
     }
     return stream;

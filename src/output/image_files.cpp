@@ -15,7 +15,8 @@ constexpr Colors kBlackOnWhite{RGB(0, 0, 0), RGB(255, 255, 255)};
 // The PlaceableMetaFileHeader in front of a metafile tells a reader its size: here in 0.01 mm.
 bool WritePlaceableMetaFile(HMETAFILE metafile, const std::wstring& path, SIZE himetric) {
     constexpr uint32_t kKey = 0x9AC6'CDD7;
-    const std::array<WORD, 10> header = {LOWORD(kKey), HIWORD(kKey), 0, 0, 0, WORD(himetric.cx), WORD(himetric.cy), kHimetricPerInch};
+    const std::array<WORD, 10> header = {LOWORD(kKey),      HIWORD(kKey),    0, 0, 0, WORD(himetric.cx),
+                                         WORD(himetric.cy), kHimetricPerInch};
     std::vector<uint8_t> records(GetMetaFileBitsEx(metafile, 0, nullptr));
     if (GetMetaFileBitsEx(metafile, records.size(), records.data()) == 0) return false;
 
@@ -57,11 +58,13 @@ Status CGlyphorCtrl::WriteMetaFile(const std::wstring& path) {
 Status CGlyphorCtrl::WriteEnhMetaFile(const std::wstring& path) {
     const HDC printer = InitPrinterDC();
     if (PrinterState != PrinterLookup::Held) return Status::NoPrinter;
-    const EnhMetaFile metafile = RecordDescribedEnhMetaFile(printer, GetPictureSize(), CellUnit, L"CGlyphor.ocx\0QRCODE image\0",
-                                                            [&](CDC& dc) { DrawSymbol(dc, OwnColors()); });
+    const EnhMetaFile metafile =
+        RecordDescribedEnhMetaFile(printer, GetPictureSize(), CellUnit, L"CGlyphor.ocx\0QRCODE image\0",
+                                   [&](CDC& dc) { DrawSymbol(dc, OwnColors()); });
     if (!metafile) return Status::OutputFailed;
     std::vector<uint8_t> bytes(GetEnhMetaFileBits(metafile.get(), 0, nullptr));
-    const bool written = GetEnhMetaFileBits(metafile.get(), bytes.size(), bytes.data()) != 0 && WriteWholeFile(path, bytes);
+    const bool written =
+        GetEnhMetaFileBits(metafile.get(), bytes.size(), bytes.data()) != 0 && WriteWholeFile(path, bytes);
     return written ? Status::Ok : Status::OutputFailed;
 }
 

@@ -36,7 +36,9 @@ Look CGlyphorCtrl::GetLook(Colors colors) const {
             .colors = colors};
 }
 
-SeriesLayout CGlyphorCtrl::GetSeriesLayout() const { return SeriesLayout(kDivDrawRule.Applied(DivDraw)); }
+SeriesLayout CGlyphorCtrl::GetSeriesLayout() const {
+    return SeriesLayout(kDivDrawRule.Applied(DivDraw));
+}
 
 // A height of 0 asks for the model's default, which then becomes the property's value.
 int CGlyphorCtrl::GetRssHeight() {
@@ -54,7 +56,8 @@ Dots CGlyphorCtrl::GetWideWidth() const {
 MatrixDrawRecord CGlyphorCtrl::GetMatrixDrawRecord(Colors colors) const {
     const int dotsPerPixel = CellUnit / ScreenDpi;
     const Dots extraDot = dotsPerPixel > 1 ? dotsPerPixel - 1 : dotsPerPixel;
-    return {GetLook(colors), SizeWord, GetSeriesLayout(), kDivQZoneRule.Applied(DivQZone), Divide2, GapAdjust ? extraDot : 0};
+    return {GetLook(colors),         SizeWord, GetSeriesLayout(), kDivQZoneRule.Applied(DivQZone), Divide2,
+            GapAdjust ? extraDot : 0};
 }
 
 SymbolDrawRecord CGlyphorCtrl::GetSymbolDrawRecord(int type, Colors colors) {

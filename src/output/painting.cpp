@@ -17,7 +17,8 @@ struct WindowAxis {
 
 WindowAxis InDots(LONG windowStart, LONG windowEnd, LONG boundsStart, LONG boundsEnd, Dots controlDots) {
     const double scale = boundsEnd == boundsStart ? 0 : double(controlDots) / (double(boundsEnd) - boundsStart);
-    return {std::llround((double(windowStart) - boundsStart) * scale), std::llround((double(windowEnd) - windowStart) * scale)};
+    return {std::llround((double(windowStart) - boundsStart) * scale),
+            std::llround((double(windowEnd) - windowStart) * scale)};
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void CGlyphorCtrl::OnDrawMetafile(CDC& dc, const MetafileView& view) {
     const WindowAxis y = InDots(window.top, window.bottom, bounds.top, bounds.bottom, dots(ExtentHimetric().cy));
 
     const Extent size = GetPictureSize();
-    const Dots farthest = std::max({size.width, size.height, std::abs(x.origin), std::abs(x.extent), std::abs(y.origin), std::abs(y.extent)});
+    const Dots farthest = std::max(
+        {size.width, size.height, std::abs(x.origin), std::abs(x.extent), std::abs(y.origin), std::abs(y.extent)});
     if (GetObjectType(dc) == OBJ_METADC && farthest > kMetaFileReach) throw COleException{VIEW_E_DRAW};
     SetWindowOrgEx(dc, ToGdi(x.origin), -ToGdi(y.origin), nullptr);
     SetWindowExtEx(dc, ToGdi(x.extent), -ToGdi(y.extent), nullptr);
@@ -83,11 +85,13 @@ void CGlyphorCtrl::UpdatePicture(PictureForm form) {
 }
 
 CBitmap CGlyphorCtrl::CreatePictureBitmap(Extent size) {
-    const SIZE pixels{ToGdi(size.width * kBitmapPixelsPerInch / CellUnit), ToGdi(size.height * kBitmapPixelsPerInch / CellUnit)};
+    const SIZE pixels{ToGdi(size.width * kBitmapPixelsPerInch / CellUnit),
+                      ToGdi(size.height * kBitmapPixelsPerInch / CellUnit)};
     const Dots area = Dots{pixels.cx} * pixels.cy;
     if (area == 0 || area > kMaxBitmapPixels) return nullptr;
     const COLORREF paper = GetLook(OwnColors()).Background();
-    if (const MetaFile metafile = CreateSymbolMetaFile(OwnColors())) return MetaFileToBitmap(metafile.get(), pixels, paper);
+    if (const MetaFile metafile = CreateSymbolMetaFile(OwnColors()))
+        return MetaFileToBitmap(metafile.get(), pixels, paper);
     return DrawingToBitmap(size, pixels, paper, GetDrawing(OwnColors()));
 }
 

@@ -20,7 +20,9 @@ struct TiffEntry {
     uint32_t value;  // or where it is in the file
 };
 
-std::string BigEndian(uint32_t value) { return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)}; }
+std::string BigEndian(uint32_t value) {
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
 
 void PutPngChunk(FileWriter& file, std::string_view name, std::string_view content) {
     const std::string named = std::string(name).append(content);
@@ -82,21 +84,21 @@ bool SaveBitmapAsTiff(const std::wstring& path, const MonochromeBitmap& bitmap, 
     const uint32_t resolutionsAt = kPixelsAt + pixelBytes + 8;
     const uint32_t softwareAt = resolutionsAt + 16;
     const TiffEntry entries[] = {
-        {254, TiffEntry::kLong, 1, 0},                      // NewSubfileType
-        {256, TiffEntry::kShort, 1, width},                 // ImageWidth
-        {257, TiffEntry::kShort, 1, height},                // ImageLength
-        {258, TiffEntry::kShort, 1, 1},                     // BitsPerSample
-        {259, TiffEntry::kShort, 1, 1},                     // Compression: none
-        {262, TiffEntry::kShort, 1, 0},                     // PhotometricInterpretation: WhiteIsZero
-        {266, TiffEntry::kShort, 1, 1},                     // FillOrder
-        {273, TiffEntry::kLong, 1, kPixelsAt},              // StripOffsets
-        {274, TiffEntry::kShort, 1, 1},                     // Orientation
-        {277, TiffEntry::kShort, 1, 1},                     // SamplesPerPixel
-        {278, TiffEntry::kShort, 1, height},                // RowsPerStrip
-        {279, TiffEntry::kLong, 1, pixelBytes},             // StripByteCounts
-        {282, TiffEntry::kRational, 1, resolutionsAt},      // XResolution
-        {283, TiffEntry::kRational, 1, resolutionsAt + 8},  // YResolution
-        {296, TiffEntry::kShort, 1, 2},                     // ResolutionUnit: inch
+        {254, TiffEntry::kLong, 1, 0},                               // NewSubfileType
+        {256, TiffEntry::kShort, 1, width},                          // ImageWidth
+        {257, TiffEntry::kShort, 1, height},                         // ImageLength
+        {258, TiffEntry::kShort, 1, 1},                              // BitsPerSample
+        {259, TiffEntry::kShort, 1, 1},                              // Compression: none
+        {262, TiffEntry::kShort, 1, 0},                              // PhotometricInterpretation: WhiteIsZero
+        {266, TiffEntry::kShort, 1, 1},                              // FillOrder
+        {273, TiffEntry::kLong, 1, kPixelsAt},                       // StripOffsets
+        {274, TiffEntry::kShort, 1, 1},                              // Orientation
+        {277, TiffEntry::kShort, 1, 1},                              // SamplesPerPixel
+        {278, TiffEntry::kShort, 1, height},                         // RowsPerStrip
+        {279, TiffEntry::kLong, 1, pixelBytes},                      // StripByteCounts
+        {282, TiffEntry::kRational, 1, resolutionsAt},               // XResolution
+        {283, TiffEntry::kRational, 1, resolutionsAt + 8},           // YResolution
+        {296, TiffEntry::kShort, 1, 2},                              // ResolutionUnit: inch
         {305, TiffEntry::kAscii, kSoftware.size() - 1, softwareAt},  // Software
     };
 

@@ -23,9 +23,13 @@ HDC CGlyphorCtrl::InitPrinterDC() {
     return PrinterDC.get();
 }
 
-Dots CGlyphorCtrl::DotsIn(double millimetres) const { return std::lround(millimetres / kMillimetresPerInch * CellUnit); }
+Dots CGlyphorCtrl::DotsIn(double millimetres) const {
+    return std::lround(millimetres / kMillimetresPerInch * CellUnit);
+}
 
-Extent CGlyphorCtrl::GetNoSymbolSquare() const { return {DotsIn(15.5), DotsIn(15.5)}; }
+Extent CGlyphorCtrl::GetNoSymbolSquare() const {
+    return {DotsIn(15.5), DotsIn(15.5)};
+}
 
 // The symbol, its quiet zone and its text.
 Extent CGlyphorCtrl::GetPictureSize() {
@@ -74,8 +78,12 @@ int16_t CGlyphorCtrl::GetNumRow() const {
     return int16_t(std::max(SizeWord && CodeType == kComposite ? DataBarBlock(Symbol).Rows() : SizeWord.high, 1));
 }
 
-float CGlyphorCtrl::GetImageWidth() { return float(double(GetPictureSize().width) * kMillimetresPerInch / CellUnit); }
+float CGlyphorCtrl::GetImageWidth() {
+    return float(double(GetPictureSize().width) * kMillimetresPerInch / CellUnit);
+}
 
-float CGlyphorCtrl::GetImageHeight() { return float(double(GetPictureSize().height) * kMillimetresPerInch / CellUnit); }
+float CGlyphorCtrl::GetImageHeight() {
+    return float(double(GetPictureSize().height) * kMillimetresPerInch / CellUnit);
+}
 
 }  // namespace glyphor

@@ -50,8 +50,8 @@ private:
 
     std::wstring GetString(const wchar_t* name) const {
         if (translation_ == nullptr) return {};
-        const auto* text =
-            Find<wchar_t>(Formatted(L"\\StringFileInfo\\%04X%04X\\", translation_->language, translation_->codePage) + name);
+        const auto* text = Find<wchar_t>(
+            Formatted(L"\\StringFileInfo\\%04X%04X\\", translation_->language, translation_->codePage) + name);
         return text != nullptr ? text : L"";
     }
 

@@ -10,13 +10,17 @@
 namespace glyphor {
 namespace {
 
-std::string_view LinearPart(std::string_view text) { return text.substr(0, text.find('\r')); }
+std::string_view LinearPart(std::string_view text) {
+    return text.substr(0, text.find('\r'));
+}
 
 std::string_view ComponentPart(std::string_view text) {
     return text.substr(std::min(LinearPart(text).size() + std::string_view("\r\n").size(), text.size()));
 }
 
-bool ShowsComponentText(const SymbolDrawRecord& record) { return record.HasUserText() && record.Dsp2dStr; }
+bool ShowsComponentText(const SymbolDrawRecord& record) {
+    return record.HasUserText() && record.Dsp2dStr;
+}
 
 Extent BarsOf(const SymbolDrawRecord& record) {
     const CompositeSymbolBlock block(record.Symbol);
@@ -28,7 +32,8 @@ TurnedFrame FrameOf(const CDC& dc, const SymbolDrawRecord& record, Dots extraLen
     const Extent bars = BarsOf(record);
     const Dots texts = record.TextBand(dc, MeasuredCompositeText(record.DisplayText, record.Dsp2dStr)) +
                        (ShowsComponentText(record) ? 2 * record.CellPitch : 0);
-    return {{record.WidenedForText(bars.width + 2 * record.Margin() + extraLength), bars.height + texts}, record.Rotate};
+    return {{record.WidenedForText(bars.width + 2 * record.Margin() + extraLength), bars.height + texts},
+            record.Rotate};
 }
 
 // A metafile has room for the last bar's adjustment.
@@ -100,7 +105,8 @@ private:
 
     void DrawLinearComponent(Point corner) const {
         if (family_ == LinearFamily::DataBar) {
-            DrawDataBarBars(dc_, record_, GetCompositeDataBarType(record_.Type), block_.Linear(), record_.RssHeight, corner);
+            DrawDataBarBars(dc_, record_, GetCompositeDataBarType(record_.Type), block_.Linear(), record_.RssHeight,
+                            corner);
         } else {
             const Extent bars{layout_.linearWidth * record_.CellPitch, layout_.linearHeight * record_.CellPitch};
             DrawLinearBars(dc_, record_, block_.Linear().Runs().Bytes(), 2 * record_.CellPitch, {corner, bars});
@@ -139,7 +145,8 @@ MetaFile CreateCompositeMetaFile(HDC reference, const SymbolDrawRecord& record) 
 }
 
 EnhMetaFile CreateCompositeEnhMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit, [&](CDC& dc) { DrawComposite(dc, record); });
+    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit,
+                             [&](CDC& dc) { DrawComposite(dc, record); });
 }
 
 }  // namespace glyphor

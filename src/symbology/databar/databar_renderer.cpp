@@ -5,7 +5,9 @@
 namespace glyphor {
 namespace {
 
-bool IsSeparator(DataBarModel model, int row) { return row % (GetDataBarSeparatorRows(model) + 1) != 0; }
+bool IsSeparator(DataBarModel model, int row) {
+    return row % (GetDataBarSeparatorRows(model) + 1) != 0;
+}
 
 // The two rows of a Stacked symbol share the height, five to seven.
 Dots SymbolRowHeight(DataBarModel model, int row, Dots height) {
@@ -15,7 +17,8 @@ Dots SymbolRowHeight(DataBarModel model, int row, Dots height) {
 }
 
 Extent BarsOf(const SymbolDrawRecord& record) {
-    const ModuleExtent modules = MeasureDataBar(DataBarModel(record.Type), DataBarBlock(record.Symbol), record.RssHeight);
+    const ModuleExtent modules =
+        MeasureDataBar(DataBarModel(record.Type), DataBarBlock(record.Symbol), record.RssHeight);
     return {modules.width * record.CellPitch, modules.height * record.CellPitch};
 }
 
@@ -72,7 +75,8 @@ MetaFile CreateDataBarMetaFile(HDC reference, const SymbolDrawRecord& record) {
 }
 
 EnhMetaFile CreateDataBarEnhMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit, [&](CDC& dc) { DrawDataBar(dc, record); });
+    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit,
+                             [&](CDC& dc) { DrawDataBar(dc, record); });
 }
 
 }  // namespace glyphor

@@ -4,7 +4,9 @@
 
 namespace glyphor {
 
-void DrawDataMatrix(CDC& dc, const DataMatrixPicture& picture) { MatrixPicture(picture, {picture.matrix}).Draw(dc); }
+void DrawDataMatrix(CDC& dc, const DataMatrixPicture& picture) {
+    MatrixPicture(picture, {picture.matrix}).Draw(dc);
+}
 
 MetaFile CreateDataMatrixMetaFile(HDC reference, const DataMatrixPicture& picture) {
     return MatrixPicture(picture, {picture.matrix}).CreateMetaFile(reference);

@@ -15,10 +15,14 @@ using Dots = int64_t;
 // The farthest that GDI's coordinates reach.
 constexpr Dots kGdiReach = (1 << 27) - 1;
 
-constexpr int ToGdi(Dots length) { return int(std::clamp(length, -kGdiReach, kGdiReach)); }
+constexpr int ToGdi(Dots length) {
+    return int(std::clamp(length, -kGdiReach, kGdiReach));
+}
 
 // `length` counted at `from` to the inch, counted at `to` to the inch instead and rounded.
-constexpr Dots Rescaled(Dots length, int from, int to) { return (length * to + from / 2) / from; }
+constexpr Dots Rescaled(Dots length, int from, int to) {
+    return (length * to + from / 2) / from;
+}
 
 struct Extent {
     Dots width = 0;

@@ -10,7 +10,8 @@ namespace {
 
 // A bar gains at its trailing edge what the next space loses, so every bar still begins in its place.
 Dots AdjustedWidth(const Look& look, uint8_t element, Dots wideWidth) {
-    return WidthOf(element, int(look.CellPitch), int(wideWidth)) + (IsBar(element) ? look.CellAdjust : -look.CellAdjust);
+    return WidthOf(element, int(look.CellPitch), int(wideWidth)) +
+           (IsBar(element) ? look.CellAdjust : -look.CellAdjust);
 }
 
 void DrawBearerBars(HDC dc, const Look& look, const TurnedFrame& frame, Dots across, Dots height) {

@@ -33,7 +33,8 @@ void DrawModules(HDC dc, const MaxiCodePicture& picture, const TurnedMatrix& gri
     for (int row = 0; row < MaxiCodeGrid::kRows; ++row) {
         for (int column = 0; column < MaxiCodeGrid::kColumns; ++column) {
             if (!(grid.transposed ? grid.IsDark(column, row) : grid.IsDark(row, column))) continue;
-            const Point corner = Place(picture, column * picture.CellPitch + row % 2 * oddRowShift, row * picture.RowPitch());
+            const Point corner =
+                Place(picture, column * picture.CellPitch + row % 2 * oddRowShift, row * picture.RowPitch());
             DrawMaxiCodeHexagon(dc, corner, picture.RowPitch() + picture.CellAdjust);
         }
     }

@@ -1,6 +1,5 @@
 #include "symbology/qr/qr_renderer.h"
 
-
 namespace glyphor {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "symbology/tezra/tezra_renderer.h"
 
-
 namespace glyphor {
 namespace {
 
