@@ -40,6 +40,7 @@ void COleControl::UIActivate() {
         uiActive_ = false;
         throw COleException{status};
     }
+    if (!uiActive_) return;  // the container has answered by deactivating the control
     SetActiveObject(this);
     SetFocus(window_);
 }
@@ -142,8 +143,8 @@ LRESULT CALLBACK COleControl::WindowProcedure(HWND window, UINT message, WPARAM 
 
 bool COleControl::OnMessage(UINT message, WPARAM wParam) {
     switch (message) {
-        case WM_PAINT: Paint(); return true;
-        case WM_PRINTCLIENT: PaintOn(reinterpret_cast<HDC>(wParam)); return true;
+        case WM_PAINT:  // a form that prints itself may send its device context with this one too
+        case WM_PRINTCLIENT: wParam != 0 ? PaintOn(reinterpret_cast<HDC>(wParam)) : Paint(); return true;
         case WM_LBUTTONDOWN: UIActivate(); return true;
         case OCM_COMMAND: OnOcmCommand(HIWORD(wParam)); return true;
         case WM_SETFOCUS:
