@@ -127,7 +127,8 @@ STDMETHODIMP COleControl::Invoke(DISPID id, REFIID reserved, LCID, WORD kind, DI
     return Guarded([&] {
         const DispatchEntry* entry = GetDispatchMap().Find(id);
         if (entry == nullptr) entry = StockDispatchMap().Find(id);
-        if (entry == nullptr || (entry->call && (kind & kAnyPut))) return DISP_E_MEMBERNOTFOUND;
+        const bool calls = (kind & DISPATCH_METHOD) && !(kind & kAnyPut);
+        if (entry == nullptr || (entry->call && !calls)) return DISP_E_MEMBERNOTFOUND;
 
         // A host may let go of the control in one of the notices that a member sends.
         const ComPtr<IDispatch> keptAlive(this);
