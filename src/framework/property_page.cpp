@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/dispatch.h"
+#include "framework/gdi.h"
 #include "framework/module.h"
 #include "framework/text.h"
 
@@ -57,11 +58,12 @@ std::wstring Rule(const PageField& field) {
 
 // A dialog's size in pixels follows from its font, so only making one tells it.
 SIZE MeasureDialog(UINT templateId) {
-    const HWND dialog = CreateDialogParamW(ModuleInstance(), MAKEINTRESOURCEW(templateId), HWND_MESSAGE, nullptr, 0);
+    const Owned<HWND, DestroyWindow> parent(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const HWND dialog = CreateDialogParamW(ModuleInstance(), MAKEINTRESOURCEW(templateId), parent.get(), nullptr, 0);
     if (dialog == nullptr) throw COleException{E_FAIL};
     RECT area{};
     GetClientRect(dialog, &area);
-    DestroyWindow(dialog);
     return {area.right, area.bottom};
 }
 
