@@ -78,7 +78,8 @@ int16_t CGlyphorCtrl::DrawQrImage(HDC host, int32_t x, int32_t y) {
     if (!EnsureSymbol()) return 0;
     const Extent size = GetPictureSize();
     const DWORD kind = GetObjectType(host);
-    if (kind == 0 || !size.IsWithin(kind == OBJ_METADC ? kMetaFileReach : kGdiReach)) {
+    const bool isDC = kind == OBJ_DC || kind == OBJ_MEMDC || kind == OBJ_METADC || kind == OBJ_ENHMETADC;
+    if (!isDC || !size.IsWithin(kind == OBJ_METADC ? kMetaFileReach : kGdiReach)) {
         return ResultOfOutput(Status::OutputFailed);
     }
 
