@@ -113,11 +113,17 @@ private:
     std::atomic<ULONG> references_ = 1;
 };
 
+// Takes over the reference that comes with `object`. MinGW's ComPtr::Attach would add another.
+template <class Object>
+ComPtr<Object> Adopt(Object* object) {
+    ComPtr<Object> owner;
+    *owner.GetAddressOf() = object;
+    return owner;
+}
+
 template <class Object, class... Arguments>
 ComPtr<Object> MakeObject(Arguments&&... arguments) {
-    ComPtr<Object> object;
-    object.Attach(new Object(std::forward<Arguments>(arguments)...));
-    return object;
+    return Adopt(new Object(std::forward<Arguments>(arguments)...));
 }
 
 }  // namespace glyphor

@@ -92,8 +92,7 @@ Image RenderMetaFilePict(SIZE pixels, HGLOBAL block) {
 
 Image DecodeRaster(std::string_view fileBytes) {
     StartGdiplus();
-    ComPtr<IStream> stream;
-    stream.Attach(SHCreateMemStream(AsBytes(fileBytes), fileBytes.size()));
+    const ComPtr<IStream> stream = Adopt(SHCreateMemStream(AsBytes(fileBytes), fileBytes.size()));
     Gdiplus::Bitmap bitmap(stream.Get());
     Gdiplus::BitmapData pixels{};
     const Gdiplus::Rect all(0, 0, bitmap.GetWidth(), bitmap.GetHeight());

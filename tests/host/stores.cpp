@@ -7,9 +7,7 @@ namespace glyphor::test {
 namespace {
 
 ComPtr<IStream> StreamOf(std::string_view bytes) {
-    ComPtr<IStream> stream;
-    stream.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()));
-    return stream;
+    return Adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()));
 }
 
 std::string BytesOf(uint32_t word) {
