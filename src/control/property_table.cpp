@@ -199,9 +199,9 @@ std::vector<DispatchEntry> CGlyphorCtrl::PropertyTable::Results() {
         Method(CreateQrMetaFile, {VT_I8, VT_VARIANT, VT_I2}, [](Self& self, Arguments arguments) {
             return Variant(self.CreateQrMetaFile(arguments[1], arguments[2].iVal));
         }),
-        // Windows keeps handles to 32 significant bits, and widens them with their sign.
+        // A handle has 32 significant bits. Windows ignores the others, but Wine wants them 0.
         Method(DrawQrImage, {VT_I8, VT_I4, VT_I4}, [](Self& self, Arguments arguments) {
-            const auto dc = HDC(LongToHandle(LONG(BitsIn(arguments[0]))));
+            const auto dc = HDC(ULongToHandle(BitsIn(arguments[0])));
             return Variant(self.DrawQrImage(dc, arguments[1].lVal, arguments[2].lVal));
         }),
         Method(QrImageCopy, {VT_I2}, [](Self& self, Arguments arguments) {

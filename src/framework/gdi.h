@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -24,6 +26,13 @@ using EnhMetaFile = Owned<HENHMETAFILE, DeleteEnhMetaFile>;
 using OwnedDC = Owned<HDC, DeleteDC>;
 
 constexpr int kHimetricPerInch = 2540;  // OLE measures in 0.01 mm
+
+// The farthest that GDI's coordinates reach.
+constexpr int64_t kGdiReach = (1 << 27) - 1;
+
+constexpr int ToGdi(int64_t length) {
+    return int(std::clamp(length, -kGdiReach, kGdiReach));
+}
 
 // A device context to draw on, and the one that answers questions for it: a Windows metafile answers none.
 // Owns neither.

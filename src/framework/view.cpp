@@ -5,8 +5,9 @@
 namespace glyphor {
 namespace {
 
+// Within GDI's reach, where no width or height overflows.
 RECT AsRect(const RECTL& rect) {
-    return {rect.left, rect.top, rect.right, rect.bottom};
+    return {ToGdi(rect.left), ToGdi(rect.top), ToGdi(rect.right), ToGdi(rect.bottom)};
 }
 
 void ClipTo(HDC dc, const RECT& area) {
@@ -26,7 +27,7 @@ RECT SwitchToPixels(HDC dc, const RECT& logical) {
     SetViewportOrgEx(dc, 0, 0, nullptr);
     const auto [left, right] = std::minmax(corners[0].x, corners[1].x);
     const auto [top, bottom] = std::minmax(corners[0].y, corners[1].y);
-    return {left, top, right, bottom};
+    return AsRect({left, top, right, bottom});
 }
 
 }  // namespace

@@ -12,13 +12,6 @@ namespace glyphor {
 // Wide enough for any product of the control's 16-bit properties.
 using Dots = int64_t;
 
-// The farthest that GDI's coordinates reach.
-constexpr Dots kGdiReach = (1 << 27) - 1;
-
-constexpr int ToGdi(Dots length) {
-    return int(std::clamp(length, -kGdiReach, kGdiReach));
-}
-
 // `length` counted at `from` to the inch, counted at `to` to the inch instead and rounded.
 constexpr Dots Rescaled(Dots length, int from, int to) {
     return (length * to + from / 2) / from;
