@@ -10,6 +10,8 @@ namespace {
 enum FileFormats : int16_t { kWmf, kEmf, kBmp, kPng, kTiff, kGif, kJpeg };
 
 constexpr Dots kMaxRasterSide = UINT16_MAX;
+// The system's encoders take a byte or more for each pixel. This still holds every symbol at the default pitch.
+constexpr Dots kMaxGifOrJpegPixels = Dots{1} << 29;
 constexpr Colors kBlackOnWhite{RGB(0, 0, 0), RGB(255, 255, 255)};
 
 // The PlaceableMetaFileHeader in front of a metafile tells a reader its size: here in 0.01 mm.
@@ -72,6 +74,7 @@ Status CGlyphorCtrl::WriteEnhMetaFile(const std::wstring& path) {
 Status CGlyphorCtrl::WriteRasterFile(const std::wstring& path, int16_t format) {
     const Extent size = GetPictureSize();
     if (!size.IsWithin(kMaxRasterSide) || GetLook().CellPitch == 0) return Status::FileFailed;
+    if (format >= kGif && size.width * size.height > kMaxGifOrJpegPixels) return Status::FileFailed;
     const MonochromeBitmap bitmap(size, GetLook(kBlackOnWhite).Background(), GetDrawing(kBlackOnWhite));
     if (!bitmap) return format == kBmp || format == kTiff ? Status::NoMemory : Status::FileFailed;
     const HRESULT saved = Guarded([&] { return SaveBitmap(path, bitmap, format, CellUnit) ? S_OK : E_FAIL; });
