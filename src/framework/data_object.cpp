@@ -50,7 +50,7 @@ STGMEDIUM COleControl::RenderEnhMetaFile() {
     const OwnedDC screen = ScreenCompatibleDC();
     const RECT frame{0, 0, extent_.cx, extent_.cy};
     const SIZE pixels = PixelsInFrame(screen.get(), extent_);
-    CEnhMetaFileDC dc(screen.get(), &frame);
+    CEnhMetaFileDC dc(screen.get(), frame);
     DrawOnEnhancedMetafile(dc, {0, 0, pixels.cx, pixels.cy});
     EnhMetaFile metafile = dc.Close();
     if (!metafile) throw COleException{STG_E_MEDIUMFULL};

@@ -88,11 +88,11 @@ private:
     HDC dc_;
 };
 
-// Records an enhanced metafile in memory. Without a frame, in 0.01 mm, it is as large as what is drawn.
+// Records an enhanced metafile in memory. Its frame is in 0.01 mm.
 class CEnhMetaFileDC {
 public:
-    CEnhMetaFileDC(HDC reference, const RECT* frame, const wchar_t* description = nullptr)
-        : dc_(CreateEnhMetaFileW(reference, nullptr, frame, description)) {}
+    CEnhMetaFileDC(HDC reference, const RECT& frame, const wchar_t* description = nullptr)
+        : dc_(CreateEnhMetaFileW(reference, nullptr, &frame, description)) {}
     CEnhMetaFileDC(const CEnhMetaFileDC&) = delete;
     ~CEnhMetaFileDC() { Close(); }
 

@@ -60,9 +60,9 @@ Status CGlyphorCtrl::WriteMetaFile(const std::wstring& path) {
 Status CGlyphorCtrl::WriteEnhMetaFile(const std::wstring& path) {
     const HDC printer = InitPrinterDC();
     if (PrinterState != PrinterLookup::Held) return Status::NoPrinter;
+    const Drawing draw = [&](CDC& dc) { DrawSymbol(dc, OwnColors()); };
     const EnhMetaFile metafile =
-        RecordDescribedEnhMetaFile(printer, GetPictureSize(), CellUnit, L"CGlyphor.ocx\0QRCODE image\0",
-                                   [&](CDC& dc) { DrawSymbol(dc, OwnColors()); });
+        RecordEnhMetaFile(printer, GetPictureSize(), CellUnit, draw, L"CGlyphor.ocx\0QRCODE image\0");
     if (!metafile) return Status::OutputFailed;
     std::vector<uint8_t> bytes(GetEnhMetaFileBits(metafile.get(), 0, nullptr));
     const bool written =

@@ -36,9 +36,14 @@ TurnedFrame FrameOf(const CDC& dc, const SymbolDrawRecord& record, Dots extraLen
             record.Rotate};
 }
 
+// With the user's text the control's picture is larger than the frame, and a metafile is stretched to that picture.
+Extent PictureAround(const TurnedFrame& frame, const SymbolDrawRecord& record) {
+    return record.HasUserText() ? record.picture : frame.Size();
+}
+
 // A metafile has room for the last bar's adjustment.
 Extent MetaFileSize(HDC reference, const SymbolDrawRecord& record) {
-    return FrameOf(CDC(reference), record, record.CellAdjust).Size();
+    return PictureAround(FrameOf(CDC(reference), record, record.CellAdjust), record);
 }
 
 // Draws the parts of a symbol from the top of the upright picture downwards.
@@ -53,7 +58,7 @@ public:
           frame_(FrameOf(dc, record, 0)) {}
 
     void Draw() {
-        FillBackground(dc_, record_, frame_.Size());
+        FillBackground(dc_, record_, PictureAround(frame_, record_));
         if (ShowsComponentText(record_)) DrawComponentText();
         DrawComponent({Start(-LinearOffset()), TakeStrip(layout_.componentHeight)});
         DrawSeparator({Start(LinearOffset()), TakeStrip(layout_.separatorHeight)});

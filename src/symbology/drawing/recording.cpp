@@ -23,16 +23,12 @@ MetaFile RecordMetaFile(HDC reference, Extent picture, const Drawing& draw) {
     return recorder.Close();
 }
 
-EnhMetaFile RecordEnhMetaFile(HDC reference, Extent picture, int cellUnit, const Drawing& draw) {
-    return RecordDescribedEnhMetaFile(reference, picture, cellUnit, nullptr, draw);
-}
-
-EnhMetaFile RecordDescribedEnhMetaFile(HDC reference, Extent picture, int cellUnit, const wchar_t* description,
-                                       const Drawing& draw) {
+// The frame is never left to the system, whose estimate of what is drawn can be far out where text is turned.
+EnhMetaFile RecordEnhMetaFile(HDC reference, Extent picture, int cellUnit, const Drawing& draw,
+                              const wchar_t* description) {
     if (!picture.IsWithin(kGdiReach)) return nullptr;
     const SIZE himetric = picture.InHimetric(cellUnit);
-    const RECT frame{0, 0, himetric.cx, himetric.cy};
-    CEnhMetaFileDC recorder(reference, description == nullptr ? &frame : nullptr, description);
+    CEnhMetaFileDC recorder(reference, {0, 0, himetric.cx, himetric.cy}, description);
     MapPicture(recorder, picture, PixelsInFrame(reference, himetric));
     CDC dc(recorder, reference);
     draw(dc);

@@ -17,10 +17,7 @@ void MapPicture(HDC dc, Extent picture, SIZE viewport);
 
 // Both are empty when the picture is too large for them. Text is measured on `reference`.
 MetaFile RecordMetaFile(HDC reference, Extent picture, const Drawing& draw);
-EnhMetaFile RecordEnhMetaFile(HDC reference, Extent picture, int cellUnit, const Drawing& draw);
-
-// For a file: it has a description, and its frame is as large as what is drawn.
-EnhMetaFile RecordDescribedEnhMetaFile(HDC reference, Extent picture, int cellUnit, const wchar_t* description,
-                                       const Drawing& draw);
+EnhMetaFile RecordEnhMetaFile(HDC reference, Extent picture, int cellUnit, const Drawing& draw,
+                              const wchar_t* description = nullptr);
 
 }  // namespace glyphor

@@ -15,7 +15,7 @@ struct SymbolDrawRecord : Look {
     ConstSymbolBlock Symbol;
     SymbolSizeWord SizeWord;
     Dots WideWidth = 0;  // linear only
-    Extent picture;      // linear only
+    Extent picture;      // as the control reports it
     int RssHeight = 0;   // DataBar and composite, in modules
     int RowHeight = 0;   // of a composite's 2D rows, in modules
 
