@@ -21,4 +21,16 @@ Image ImageOf(const PackedModuleMatrix& matrix, ImageScale scale) {
     return image;
 }
 
+Image ImageOfMaxiCode(const PackedModuleMatrix& grid) {
+    constexpr int kPixels = 4;
+    Image image((grid.columns + 2) * kPixels, (grid.rows + 2) * kPixels);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (!grid.IsDark(row, column)) continue;
+            image.Darken((column + 1) * kPixels + row % 2 * kPixels / 2, (row + 1) * kPixels, kPixels, kPixels);
+        }
+    }
+    return image;
+}
+
 }  // namespace glyphor::test

@@ -34,4 +34,7 @@ struct ImageScale {
 
 Image ImageOf(const PackedModuleMatrix& matrix, ImageScale scale = {});
 
+// Squares for hexagons, and no bull's-eye: the reader looks for neither.
+Image ImageOfMaxiCode(const PackedModuleMatrix& grid);
+
 }  // namespace glyphor::test

@@ -21,17 +21,7 @@ struct Symbol {
     Symbol(std::string_view input, int mode, SeriesPosition series = {})
         : Symbol(SplitMaxiCodeMessage(input, mode - 1), mode, series) {}
 
-    Reading Read() const {
-        constexpr int kPixels = 4;
-        Image image((MaxiCodeGrid::kColumns + 2) * kPixels, (MaxiCodeGrid::kRows + 2) * kPixels);
-        for (int row = 0; row < MaxiCodeGrid::kRows; ++row) {
-            for (int column = 0; column < MaxiCodeGrid::kColumns; ++column) {
-                if (!MaxiCodeGrid::In(block).IsDark(row, column)) continue;
-                image.Darken((column + 1) * kPixels + row % 2 * kPixels / 2, (row + 1) * kPixels, kPixels, kPixels);
-            }
-        }
-        return test::Read(image, "MaxiCode");
-    }
+    Reading Read() const { return test::Read(ImageOfMaxiCode(MaxiCodeGrid::In(block)), "MaxiCode"); }
 
     Codewords CodewordsFrom(int first, size_t count) const {
         Codewords codewords(count);

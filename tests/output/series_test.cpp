@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "output/samples.h"
+#include "support/random_data.h"
+#include "support/reader.h"
+
+namespace glyphor::test {
+namespace {
+
+using Range = std::pair<int, int>;
+
+Range RangeOf(const Control& control) {
+    return {control.Number("Bstart"), control.Number("Bend")};
+}
+
+// The data of the symbols in their order, if their headers make them one series.
+std::string Join(const std::vector<Image>& symbols, std::string_view format) {
+    if (format == kTezraFormat) {
+        std::vector<TezraReading> readings;
+        for (const Image& symbol : symbols) readings.push_back(ReadTezraIn(symbol));
+        return JoinTezra(readings);
+    }
+    std::string data;
+    const Reading last = Read(symbols.back(), format);
+    EXPECT_EQ(last.sequenceSize, std::ssize(symbols));
+    for (int index = 0; const Image& symbol : symbols) {
+        const Reading reading = Read(symbol, format);
+        EXPECT_EQ(reading.sequenceIndex, index++);
+        EXPECT_EQ(reading.sequenceId, last.sequenceId);
+        EXPECT_FALSE(reading.corrected);
+        data += reading.bytes;
+    }
+    return data;
+}
+
+// Each symbol's range must begin where the one before it ends, and the last must end with the data.
+std::vector<Image> OneByOne(const Control& control, int count, size_t length) {
+    std::vector<Image> symbols;
+    int end = 0;
+    control.Set("Divide2", count);
+    for (int number = 1; number <= count; ++number) {
+        control.Set("Divide1", number);
+        EXPECT_EQ(std::exchange(end, RangeOf(control).second), RangeOf(control).first) << number;
+        symbols.push_back(FileImage(control));
+    }
+    EXPECT_EQ(size_t(end), length);
+    return symbols;
+}
+
+// Cuts the picture of a series up, and gives each symbol a quiet zone of its own.
+std::vector<Image> DrawnWhole(const Control& control, int count, bool stacked) {
+    constexpr int kGap = 7;
+    control.Set({{"Divide2", count}, {"DivDraw", stacked ? 2 : 1}, {"DivQZone", kGap}});
+    const Image whole = FileImage(control);
+    const int margin = kScale.quietZone * kScale.module;
+    const int step = ((stacked ? whole.height : whole.width) - 2 * margin + kGap * kScale.module) / count;
+    const int size = step - kGap * kScale.module + 2 * margin;
+    std::vector<Image> symbols;
+    for (int start = 0; start < count * step; start += step) {
+        symbols.push_back(
+            Cropped(whole, stacked ? Area{0, start, whole.width, size} : Area{start, 0, size, whole.height}));
+    }
+    return symbols;
+}
+
+TEST(Series, RejoinsFromSymbolsMadeOneByOne) {
+    const struct {
+        int codeType;
+        Settings settings;
+        std::string_view format;
+        int most;
+    } kCases[] = {
+        {kQrCode, {}, "QRCode", 16},
+        {kMaxiCode, {{"MaxiCodeMode", 3}}, "MaxiCode", 8},
+        {kPdf417, {}, "PDF417", 99},
+        {kPdf417, {{"PDF417Model", 3}}, "MicroPDF417", 5},
+        {kDataMatrix, {}, "DataMatrix", 16},
+        {kTezra, {}, kTezraFormat, 16},
+        {kTezra, {{"TezraCompress", 1}}, kTezraFormat, 5},
+        {kTezra, {{"TezraModel", 3}}, kTezraFormat, 5},
+    };
+    RandomData random;
+    for (const auto& [codeType, settings, format, most] : kCases) {
+        for (const int count : {2, most}) {
+            SCOPED_TRACE(testing::Message() << format << " over " << count);
+            std::string data = random.EveryClass(count * random.Between(15, 30));
+            std::erase(data, '@');
+            const Control control = OnScreen(codeType, settings);
+            control.Set("InputDataA", Value::Packed(data));
+            EXPECT_EQ(Join(OneByOne(control, count, data.size()), format), data);
+        }
+    }
+}
+
+// On their own the symbols would differ in size, for digits take less room than bytes.
+TEST(Series, RejoinsFromOnePictureOfSymbolsOfOneSize) {
+    const std::tuple<int, Settings, std::string_view> kCases[] = {
+        {kQrCode, {}, "QRCode"},
+        {kTezra, {}, kTezraFormat},
+        {kTezra, {{"TezraModel", 2}, {"TezraCompress", 1}}, kTezraFormat},
+    };
+    RandomData random;
+    for (const auto& [codeType, settings, format] : kCases) {
+        for (const int count : {3, 16}) {
+            SCOPED_TRACE(testing::Message() << format << " over " << count);
+            const std::string data = random.Digits(40 * count) + random.MixedText(20 * count);
+            const Control control = OnScreen(codeType, settings);
+            control.Set("InputData", data);
+            EXPECT_EQ(Join(DrawnWhole(control, count, false), format), data);
+            EXPECT_EQ(Join(DrawnWhole(control, count, true), format), data);
+            EXPECT_EQ(RangeOf(control), Range(0, data.size()));
+        }
+    }
+}
+
+// One piece needs version 10. The other fits version 9, but not 10, where every change of mode costs more.
+TEST(Series, TakesTheNextVersionWhenAPieceOutgrowsTheCommonOne) {
+    std::string data;
+    while (data.size() < 268) data += "a111111";
+    data.resize(268);
+    const Control control = OnScreen(kQrCode, {{"EccLevel", 2}, {"InputData", data}});
+    EXPECT_EQ(Join(DrawnWhole(control, 2, false), "QRCode"), data);
+    EXPECT_EQ(control.Number("NumRow"), 17 + 4 * 11);
+}
+
+TEST(Series, OfMicroQrIsSymbolsThatStandAlone) {
+    const Control control = OnScreen(kQrCode, {{"ModelNo", 3}, {"QRversion", 4}, {"InputData", "0123456789 parcels"}});
+    std::string data;
+    for (const Image& symbol : DrawnWhole(control, 2, false)) data += Scan(symbol, "MicroQRCode");
+    EXPECT_EQ(data, "0123456789 parcels");
+}
+
+TEST(Series, GivesTheFirstPiecesTheSpareBytesAndCutsNoCharacter) {
+    const struct {
+        std::string_view data;
+        int codePage;
+        std::vector<Range> ranges;
+    } kCases[] = {
+        {"0123456789", 932, {{0, 4}, {4, 7}, {7, 10}}}, {"ABC", 932, {{0, 2}, {2, 3}}},
+        {"A\x82\xA0Z", 1252, {{0, 3}, {3, 4}}},         {"A\xB0\xA1Z", 932, {{0, 2}, {2, 4}}},
+        {"A\xB0\xA1Z", 936, {{0, 3}, {3, 4}}},
+    };
+    for (const auto& [data, codePage, ranges] : kCases) {
+        const Control control = OnScreen(kDataMatrix, {{"MbcsID", codePage}, {"Divide2", int(ranges.size())}});
+        control.Set("InputDataA", Value::Packed(data));
+        for (int number = 0; const Range& range : ranges) {
+            control.Set("Divide1", ++number);
+            EXPECT_EQ(RangeOf(control), range) << data << ' ' << codePage;
+            EXPECT_EQ(Scan(FileImage(control), "DataMatrix"), data.substr(range.first, range.second - range.first));
+        }
+    }
+}
+
+TEST(Series, IsNamedAfterTheSumOfItsBytes) {
+    const Settings second = {{"InputData", "ABCDzzzzzzzz"}, {"Divide1", 2}};
+    EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kPdf417, second)), "PDF417").sequenceId), (266 + 8 * 122) % 900);
+    EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kDataMatrix, second)), "DataMatrix").sequenceId), 266 + 8 * 122);
+}
+
+TEST(Series, OfMaxiCodeRepeatsThePrimaryMessageAndDividesTheRest) {
+    for (const char* data : {"123456789,840,001,ABCDEFGH", "123456789840001ABCDEFGH"}) {
+        const std::vector<Image> symbols = OneByOne(OnScreen(kMaxiCode, {{"InputData", data}}), 2, 8);
+        EXPECT_EQ(Scan(symbols[0], "MaxiCode"), "123456789\035840\035001\035ABCD") << data;
+        EXPECT_EQ(Scan(symbols[1], "MaxiCode"), "123456789\035840\035001\035EFGH") << data;
+    }
+}
+
+}  // namespace
+}  // namespace glyphor::test
