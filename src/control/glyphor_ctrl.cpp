@@ -7,8 +7,7 @@
 namespace glyphor {
 namespace {
 
-constexpr CLSID kStockFontPage{0x7EBDAAE0, 0x8120, 0x11CF, {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
-constexpr CLSID kPropertyPages[] = {kPropertyPageClassId, kStockFontPage};
+constexpr CLSID kPropertyPages[] = {kPropertyPageClassId, CLSID_StockFontPage};
 
 }  // namespace
 

@@ -35,7 +35,9 @@ std::optional<std::string> ToAnsiExactly(std::wstring_view text) {
 }
 
 int CurrentMultibyteCodePage() {
-    return _getmbcp();
+    // Wine's run time names a single-byte page too.
+    CPINFO page{};
+    return GetCPInfo(_getmbcp(), &page) && page.MaxCharSize > 1 ? _getmbcp() : 0;
 }
 
 LPOLESTR ToTaskMemory(std::wstring_view text) {

@@ -62,6 +62,7 @@ public:
     int Number(std::string_view name) const { return NumberIn<int32_t>(Get(name)); }
     float Real(std::string_view name) const { return NumberIn<float>(Get(name)); }
     std::string Text(std::string_view name) const;
+    Control Font() const { return Control(ObjectIn<IUnknown>(Get("Font")).Get()); }  // driven in the same way
     int Status() const { return Number("MakeStatus"); }
 
     // What the method returns, or 0 if it returns nothing.

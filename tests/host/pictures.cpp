@@ -76,6 +76,13 @@ Image Render(SIZE pixels, HENHMETAFILE metafile) {
 }
 
 Image Render(SIZE pixels, IPicture& picture) {
+    short type = 0;
+    OLE_HANDLE handle = 0;
+    picture.get_Type(&type);
+    picture.get_Handle(&handle);
+    // Wine's picture object does not know the size of an enhanced metafile.
+    if (type == PICTYPE_ENHMETAFILE) return Render(pixels, HENHMETAFILE(LongToHandle(handle)));
+
     OLE_XSIZE_HIMETRIC width = 0, height = 0;
     picture.get_Width(&width);
     picture.get_Height(&height);
