@@ -6,8 +6,8 @@
 namespace glyphor {
 namespace {
 
-constexpr int16_t kPrinterUnit = -1;
-constexpr int16_t kPrinterUnitAfresh = -2;  // for a default printer that has changed
+// -1 asks for the default printer's resolution. This does too, after looking the printer up again.
+constexpr int16_t kPrinterUnitAfresh = -2;
 constexpr Range kCellUnits{kPrinterUnitAfresh, kHimetricPerInch};
 
 constexpr int kBold = 1;

@@ -21,42 +21,77 @@ UINT IndexOfArgument(const DISPPARAMS& parameters, UINT position) {
     throw COleException{DISP_E_PARAMNOTFOUND};
 }
 
-Variant Argument(const DISPPARAMS& parameters, UINT position, VARTYPE type, UINT* badArgument) {
-    const UINT index = IndexOfArgument(parameters, position);
-    if (badArgument != nullptr) *badArgument = index;
-    if (type != VT_VARIANT) return Variant::Converted(parameters.rgvarg[index], type);
-    Variant plain;
-    Check(VariantCopyInd(&plain, &parameters.rgvarg[index]));
-    return plain;
-}
-
-void RequireArgumentCount(const DISPPARAMS& parameters, size_t count) {
-    if (parameters.cArgs != count || parameters.cNamedArgs > count) throw COleException{DISP_E_BADPARAMCOUNT};
-}
-
 BSTR StringOrNull(UINT id) {
     return id == 0 ? nullptr : SysAllocString(LoadModuleString(id).c_str());
 }
 
-// What a member throws reaches the host as an Automation exception; a badly formed call does not.
-template <class Work>
-HRESULT RunMember(UINT sourceId, EXCEPINFO* exception, Work&& work) {
-    COleException error{E_OUTOFMEMORY};
-    try {
-        work();
-        return S_OK;
-    } catch (const COleException& thrown) {
-        error = thrown;
-    } catch (const std::bad_alloc&) {
+// One call of Invoke. A badly formed one throws; what the member itself throws becomes an Automation exception.
+struct Call {
+    HRESULT Get(VARIANT* result) const {
+        RequireArgumentCount(0);
+        return Run(result, [&] { return entry.get ? entry.get(control) : throw COleException{CTL_E_GETNOTSUPPORTED}; });
     }
-    if (exception != nullptr) {
-        *exception = {.bstrSource = StringOrNull(sourceId),
-                      .bstrDescription = StringOrNull(error.descriptionId),
-                      .dwHelpContext = error.descriptionId == 0 ? 0 : kHelpContextBase + error.descriptionId,
-                      .scode = error.status};
+
+    HRESULT Put() const {
+        RequireArgumentCount(1);
+        const Variant value = Argument(0);
+        return Run(nullptr, [&] {
+            if (!entry.set) throw COleException{CTL_E_SETNOTSUPPORTED};
+            entry.set(control, value);
+            return Variant();
+        });
     }
-    return DISP_E_EXCEPTION;
-}
+
+    HRESULT Method(VARIANT* result) const {
+        RequireArgumentCount(entry.types.size());
+        std::vector<Variant> arguments;
+        for (UINT position = 0; position < parameters.cArgs; ++position) arguments.push_back(Argument(position));
+        return Run(result, [&] { return entry.call(control, arguments); });
+    }
+
+    void RequireArgumentCount(size_t count) const {
+        if (parameters.cArgs != count || parameters.cNamedArgs > count) throw COleException{DISP_E_BADPARAMCOUNT};
+    }
+
+    Variant Argument(UINT position) const {
+        const UINT index = IndexOfArgument(parameters, position);
+        if (badArgument != nullptr) *badArgument = index;
+        const VARTYPE type = entry.types[position];
+        if (type != VT_VARIANT) return Variant::Converted(parameters.rgvarg[index], type);
+        Variant plain;
+        Check(VariantCopyInd(&plain, &parameters.rgvarg[index]));
+        return plain;
+    }
+
+    HRESULT Run(VARIANT* result, auto member) const {
+        try {
+            Variant value = member();
+            if (result != nullptr) *result = value.Detach();
+            return S_OK;
+        } catch (const COleException& error) {
+            return Raise(error);
+        } catch (const std::bad_alloc&) {
+            return Raise({E_OUTOFMEMORY});
+        }
+    }
+
+    HRESULT Raise(COleException error) const {
+        if (exception != nullptr) {
+            *exception = {.bstrSource = StringOrNull(sourceId),
+                          .bstrDescription = StringOrNull(error.descriptionId),
+                          .dwHelpContext = error.descriptionId == 0 ? 0 : kHelpContextBase + error.descriptionId,
+                          .scode = error.status};
+        }
+        return DISP_E_EXCEPTION;
+    }
+
+    COleControl& control;
+    const DispatchEntry& entry;
+    const DISPPARAMS& parameters;
+    UINT sourceId;
+    EXCEPINFO* exception;
+    UINT* badArgument;
+};
 
 Variant InvokeOther(IDispatch& object, DISPID id, WORD kind, DISPPARAMS parameters) {
     Variant result;
@@ -127,29 +162,13 @@ STDMETHODIMP COleControl::Invoke(DISPID id, REFIID reserved, LCID, WORD kind, DI
     return Guarded([&] {
         const DispatchEntry* entry = GetDispatchMap().Find(id);
         if (entry == nullptr) entry = StockDispatchMap().Find(id);
-        const bool calls = (kind & DISPATCH_METHOD) && !(kind & kAnyPut);
-        if (entry == nullptr || (entry->call && !calls)) return DISP_E_MEMBERNOTFOUND;
+        if (entry == nullptr) return DISP_E_MEMBERNOTFOUND;
 
         // A host may let go of the control in one of the notices that a member sends.
         const ComPtr<IDispatch> keptAlive(this);
-        Variant value;
-        const auto run = [&](auto&& work) { return RunMember(class_.userTypeNameId, exception, work); };
-        const auto argument = [&](UINT at) { return Argument(*parameters, at, entry->types[at], badArgument); };
-        const bool reads = !entry->call && !(kind & kAnyPut);
-        RequireArgumentCount(*parameters, reads ? 0 : entry->types.size());
-
-        if (kind & kAnyPut) {
-            value = argument(0);
-            return run([&] { entry->set ? entry->set(*this, value) : throw COleException{CTL_E_SETNOTSUPPORTED}; });
-        }
-        std::vector<Variant> arguments;
-        for (UINT at = 0; at < parameters->cArgs; ++at) arguments.push_back(argument(at));
-        const HRESULT status = run([&] {
-            if (reads && !entry->get) throw COleException{CTL_E_GETNOTSUPPORTED};
-            value = reads ? entry->get(*this) : entry->call(*this, arguments);
-        });
-        if (result != nullptr) *result = value.Detach();
-        return status;
+        const Call call{*this, *entry, *parameters, class_.userTypeNameId, exception, badArgument};
+        if (entry->call) return kind & DISPATCH_METHOD ? call.Method(result) : DISP_E_MEMBERNOTFOUND;
+        return kind & kAnyPut ? call.Put() : call.Get(result);
     });
 }
 

@@ -81,6 +81,7 @@ STDMETHODIMP COlePropertyPage::Activate(HWND parent, const RECT* area, BOOL) {
     return Guarded([&] {
         Create(parent);
         for (const PageField& field : fields_) {
+            SendDlgItemMessageW(Window(), field.id, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);  // room is short
             if (field.kind == Kind::Text) SendDlgItemMessageW(Window(), field.id, EM_LIMITTEXT, WPARAM(field.most), 0);
         }
         ShowValues();

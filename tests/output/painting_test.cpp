@@ -59,8 +59,7 @@ TEST(Painting, IntoAContainersMetafilesKeepsItsPlaceAndSize) {
     ASSERT_EQ(DrawView(control, recorder, {1440, 720, 4320, 3600}, &page), S_OK);
     EXPECT_EQ(InkedArea(Render({384, 384}, recorder.Close().get())), "{ 96, 48, 180, 132 }");
 
-    CEnhMetaFileDC enhanced(nullptr, nullptr);
-    PatBlt(enhanced, 0, 0, 384, 384, WHITENESS);
+    CEnhMetaFileDC enhanced(nullptr, {0, 0, 4 * kHimetricPerInch, 4 * kHimetricPerInch});
     ASSERT_EQ(DrawView(control, enhanced, {96, 48, 288, 240}), S_OK);
     EXPECT_EQ(InkedArea(Render({384, 384}, enhanced.Close().get())), "{ 96, 48, 180, 132 }");
 }

@@ -1,6 +1,7 @@
 #include "symbology/maxicode/maxicode_renderer.h"
 
 #include <array>
+#include <cmath>
 
 #include "symbology/drawing/ink.h"
 #include "symbology/drawing/recording.h"
@@ -13,7 +14,7 @@ namespace {
 // The hexagon stands on a point in every orientation. `corner` is that of the box around it.
 void DrawMaxiCodeHexagon(HDC dc, Point corner, Dots size) {
     const Dots half = (size + 1) / 2;
-    const auto quarter = Dots(double(half) / 1.732 + 0.5);
+    const Dots quarter = std::lround(double(half) / 1.732);
     const auto at = [&](int halves, int quarters) {
         return Point{corner.x + halves * half, corner.y + quarters * quarter}.Logical();
     };
