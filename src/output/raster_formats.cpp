@@ -31,20 +31,33 @@ void PutPngChunk(FileWriter& file, std::string_view name, std::string_view conte
     file.Put(BigEndian(crc32(0, reinterpret_cast<const Bytef*>(named.data()), named.size())));
 }
 
+// Feeds bytes to zlib, and appends what comes out.
+void Deflate(z_stream& stream, std::span<const uint8_t> bytes, int flush, std::string& out) {
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = bytes.size();
+    do {
+        std::array<Bytef, 4096> buffer;
+        stream.next_out = buffer.data();
+        stream.avail_out = buffer.size();
+        deflate(&stream, flush);
+        out.append(buffer.begin(), buffer.end() - stream.avail_out);
+    } while (stream.avail_out == 0);
+}
+
 // The rows as a zlib stream, each after the byte that names its filter. Empty on failure.
 std::string DeflatedRows(const MonochromeBitmap& bitmap) {
     constexpr int kLevel = 7;
-    constexpr uint8_t kNoFilter = 0;
-    std::vector<uint8_t> rows;
-    rows.reserve((bitmap.Row(0).size() + 1) * bitmap.Height());
+    constexpr uint8_t kNoFilter[] = {0};
+    z_stream stream{};
+    if (deflateInit(&stream, kLevel) != Z_OK) return {};
+    const Owned<z_streamp, deflateEnd> ended(&stream);
+    std::string deflated;
     for (int y = 0; y < bitmap.Height(); ++y) {
-        rows.push_back(kNoFilter);
-        rows.insert(rows.end(), bitmap.Row(y).begin(), bitmap.Row(y).end());
+        Deflate(stream, kNoFilter, Z_NO_FLUSH, deflated);
+        Deflate(stream, bitmap.Row(y), Z_NO_FLUSH, deflated);
     }
-    uLongf size = compressBound(rows.size());
-    const auto deflated = std::make_unique_for_overwrite<Bytef[]>(size);
-    if (compress2(deflated.get(), &size, rows.data(), rows.size(), kLevel) != Z_OK) return {};
-    return {reinterpret_cast<const char*>(deflated.get()), size};
+    Deflate(stream, {}, Z_FINISH, deflated);
+    return deflated;
 }
 
 }  // namespace
