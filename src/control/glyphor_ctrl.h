@@ -82,7 +82,7 @@ private:
     void SetDspPString(const Variant& value);
     void SetDspStrWidth(int16_t value);
     void SetDspStrSrc(int16_t value);
-    void RealiseUserFont();
+    void InitUserFont();
 
     // control/encode.cpp
     SymbolSizeWord Encode();

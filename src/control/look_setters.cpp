@@ -50,7 +50,7 @@ void CGlyphorCtrl::SetCellUnit(int16_t value) {
     CellAdjust = RescaledShort(CellAdjust, CellUnit, unit);
     const Dots points = Rescaled(userFontHeight_, CellUnit, kPointsPerInch);
     userFontHeight_ = ClampedToShort(Rescaled(points, kPointsPerInch, unit));
-    RealiseUserFont();
+    InitUserFont();
     Store(CellUnit, unit, Effect::Redraw);
 }
 
@@ -62,31 +62,31 @@ void CGlyphorCtrl::SetNwRatio(float value) {
 
 void CGlyphorCtrl::SetRotate(int16_t value) {
     Rotate = Accept(value, kRotateRule.range, Error::Rotate, kRotateRule.fallback);
-    RealiseUserFont();
+    InitUserFont();
     Redraw();
 }
 
 void CGlyphorCtrl::SetFontName(const Variant& value) {
     FontName = TextIn(value);
-    RealiseUserFont();
+    InitUserFont();
     Redraw();
 }
 
 void CGlyphorCtrl::SetFontSize(int16_t value) {
     if (value == FontSize) return;
     userFontHeight_ = FontSize = value;
-    RealiseUserFont();
+    InitUserFont();
     Redraw();
 }
 
 void CGlyphorCtrl::SetFontProperty(int16_t value) {
     if (value == FontProperty) return;
     FontProperty = value;
-    RealiseUserFont();
+    InitUserFont();
     Redraw();
 }
 
-void CGlyphorCtrl::RealiseUserFont() {
+void CGlyphorCtrl::InitUserFont() {
     LOGFONTA description = DescribeFont(FontName, userFontHeight_);
     description.lfWeight = FontProperty & kBold ? FW_BOLD : FW_NORMAL;
     description.lfItalic = (FontProperty & kItalic) != 0;

@@ -136,7 +136,7 @@ void CGlyphorCtrl::DoPropExchange(CPropExchange& exchange) {
     for (const auto& row : kSinceVersion4) row(*this, version >= kVersion ? exchange : defaults);
 
     if (exchange.IsLoading()) userFontHeight_ = FontSize;
-    RealiseUserFont();
+    InitUserFont();
     IgnoringEccError([&] { Encode(); });
 }
 

@@ -14,17 +14,23 @@ constexpr Dots kMaxRasterSide = UINT16_MAX;
 constexpr Dots kMaxGifOrJpegPixels = Dots{1} << 29;
 constexpr Colors kBlackOnWhite{RGB(0, 0, 0), RGB(255, 255, 255)};
 
-// The PlaceableMetaFileHeader in front of a metafile tells a reader its size: here in 0.01 mm.
+// What tells a reader a metafile's size, up to the checksum: a key, a handle, a box, its units per inch, a reserve.
+using PlaceableMetaFileHeader = std::array<WORD, 10>;
+
+WORD PlaceableHeaderChecksum(const PlaceableMetaFileHeader& header) {
+    return std::accumulate(header.begin(), header.end(), WORD{0}, std::bit_xor<WORD>());
+}
+
 bool WritePlaceableMetaFile(HMETAFILE metafile, const std::wstring& path, SIZE himetric) {
     constexpr uint32_t kKey = 0x9AC6'CDD7;
-    const std::array<WORD, 10> header = {LOWORD(kKey),      HIWORD(kKey),    0, 0, 0, WORD(himetric.cx),
-                                         WORD(himetric.cy), kHimetricPerInch};
+    const PlaceableMetaFileHeader header = {LOWORD(kKey),      HIWORD(kKey),    0, 0, 0, WORD(himetric.cx),
+                                            WORD(himetric.cy), kHimetricPerInch};
     std::vector<uint8_t> records(GetMetaFileBitsEx(metafile, 0, nullptr));
     if (GetMetaFileBitsEx(metafile, records.size(), records.data()) == 0) return false;
 
     FileWriter file(path);
     file.PutValue(header);
-    file.PutValue(std::accumulate(header.begin(), header.end(), WORD{0}, std::bit_xor<WORD>()));
+    file.PutValue(PlaceableHeaderChecksum(header));
     file.Put(records);
     return file.Close();
 }

@@ -14,9 +14,12 @@ Dots AdjustedWidth(const Look& look, uint8_t element, Dots wideWidth) {
            (IsBar(element) ? look.CellAdjust : -look.CellAdjust);
 }
 
-void DrawBearerBars(HDC dc, const Look& look, const TurnedFrame& frame, Dots across, Dots height) {
-    const Ink ink(dc, look.Foreground());
-    const Dots thickness = kBearerModules * look.CellPitch;
+// With the bearer bars, if the symbol has them, around the strip that its bars stand in.
+void DrawLinearBackground(HDC dc, const SymbolDrawRecord& record, const TurnedFrame& frame, Dots across, Dots height) {
+    FillBackground(dc, record, record.picture);
+    if (LinearEncoderId(record.Type) != LinearEncoderId::ItfBearerBars) return;
+    const Ink ink(dc, record.Foreground());
+    const Dots thickness = kBearerModules * record.CellPitch;
     const Dots length = frame.upright.width;
     ink.Fill(frame.Bar(0, across, length, thickness));
     ink.Fill(frame.Bar(0, across + height - thickness, length, thickness));
@@ -52,10 +55,7 @@ void DrawLinear(CDC& dc, const SymbolDrawRecord& record) {
                       std::max<Dots>(frame.upright.height - record.TextBand(dc, record.DisplayText), 1)};
     const Point corner{(frame.upright.width - bars.width) / 2, frame.StripStart(0, bars.height)};
 
-    FillBackground(dc, record, record.picture);
-    if (LinearEncoderId(record.Type) == LinearEncoderId::ItfBearerBars) {
-        DrawBearerBars(dc, record, frame, corner.y, bars.height);
-    }
+    DrawLinearBackground(dc, record, frame, corner.y, bars.height);
     DrawLinearBars(dc, record, elements, record.WideWidth, {corner, bars});
     record.DrawTextUnder(dc, frame, bars.height);
 }
