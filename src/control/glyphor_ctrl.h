@@ -127,6 +127,7 @@ private:
     // output/sizes.cpp
     HDC InitPrinterDC();
     Dots DotsIn(double millimetres) const;
+    Dots GetDeviceReach() const;
     Extent GetNoSymbolSquare() const;
     Extent GetPictureSize();
     Extent GetSymbolSize();

@@ -79,7 +79,7 @@ int16_t CGlyphorCtrl::DrawQrImage(HDC host, int32_t x, int32_t y) {
     const Extent size = GetPictureSize();
     const DWORD kind = GetObjectType(host);
     const bool isDC = kind == OBJ_DC || kind == OBJ_MEMDC || kind == OBJ_METADC || kind == OBJ_ENHMETADC;
-    if (!isDC || !size.IsWithin(kind == OBJ_METADC ? kMetaFileReach : kGdiReach)) {
+    if (!isDC || !size.IsWithin(GetDeviceReach()) || (kind == OBJ_METADC && !size.IsWithin(kMetaFileReach))) {
         return ResultOfOutput(Status::OutputFailed);
     }
 

@@ -28,7 +28,7 @@ bool CGlyphorCtrl::BeginDrawing(CDC& dc, const RECT& bounds) {
     Stretch = 0;
     FillSolid(dc, bounds, BackColor());
     IgnoringEccError([&] { UpdatePicture(PictureForm::Metafile); });
-    return SizeWord && GetPictureSize().IsWithin(kGdiReach);
+    return SizeWord && GetPictureSize().IsWithin(GetDeviceReach());
 }
 
 // The picture has its true size, whatever the size of the control.

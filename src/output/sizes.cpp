@@ -27,6 +27,13 @@ Dots CGlyphorCtrl::DotsIn(double millimetres) const {
     return std::lround(millimetres / kMillimetresPerInch * CellUnit);
 }
 
+// The longest side of a picture that is drawn at its true size. Far beyond it, a system's arithmetic for curves
+// overflows and can take the host down.
+Dots CGlyphorCtrl::GetDeviceReach() const {
+    constexpr double kHundredMetres = 100'000;
+    return DotsIn(kHundredMetres);
+}
+
 Extent CGlyphorCtrl::GetNoSymbolSquare() const {
     return {DotsIn(15.5), DotsIn(15.5)};
 }

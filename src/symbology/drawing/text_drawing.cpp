@@ -20,6 +20,12 @@ CFont CreateDefaultFont(Dots height, Dots width, int rotate) {
     return CreateTurnedFont(description, rotate);
 }
 
+// A system may make a bitmap of every character, however little of it shows, and that can take gigabytes.
+bool IsTooTall(Dots height, const Look& look) {
+    constexpr int kMaxInches = 12;  // the tallest bars have a text of ten
+    return std::abs(height) > Dots{kMaxInches} * look.CellUnit;
+}
+
 // Writes in one font and colour, and leaves the device context as it was.
 class TextWriter {
 public:
@@ -64,7 +70,7 @@ LOGFONTA DescribeFont(std::string_view face, Dots height) {
 
 void DrawLinearText(HDC dc, const Look& look, const TurnedFrame& frame, Dots band, std::string_view text) {
     // A font of no height would come in the system's default size, and cover the bars.
-    if (text.empty() || band <= 0) return;
+    if (text.empty() || band <= 0 || IsTooTall(band, look)) return;
     const Dots count = std::ssize(text);
     const Dots room = frame.upright.width - 2 * look.Margin();
     const CFont font = CreateDefaultFont(band, 4 * std::min(room / count, band) / 5, look.Rotate);
@@ -77,6 +83,7 @@ void DrawLinearText(HDC dc, const Look& look, const TurnedFrame& frame, Dots ban
 
 void CFontPict::SetFont(LOGFONTA description, int rotate) {
     font_ = CreateTurnedFont(description, rotate);
+    height_ = description.lfHeight;
     singleByte_ = doubleByte_ = {};
 }
 
@@ -115,6 +122,7 @@ Dots CFontPict::MeasureString(const CDC& dc, Dots width, std::string_view text) 
 
 void CFontPict::DrawString(const CDC& dc, const Look& look, const TurnedFrame& frame, Dots across, Dots width,
                            std::string_view text) const {
+    if (IsTooTall(height_, look)) return;
     const std::vector<Line> lines = BreakIntoLines(dc, width, text);
     const COLORREF color = look.ColorMode & Look::kSwapsColors ? RGB(255, 255, 255) : RGB(0, 0, 0);
     const TextWriter writer(dc, font_.get(), color, TA_LEFT);

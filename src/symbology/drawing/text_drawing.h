@@ -41,6 +41,7 @@ private:
     void MeasureCharacters(HDC dc) const;
 
     CFont font_;
+    Dots height_ = 0;  // as it was asked for
     // Measured once for each font, so that sizing and drawing agree whatever they draw on.
     mutable Extent singleByte_;
     mutable Extent doubleByte_;
