@@ -22,7 +22,7 @@ constexpr int kRowPeriod = 12;
 constexpr int kStripPeriod = 3;
 using PatternRows = std::array<uint64_t, kRowPeriod>;
 
-constexpr PatternRows RowsOf(MaskPattern pattern, int strip) {
+constexpr PatternRows MakeMaskPattern(MaskPattern pattern, int strip) {
     PatternRows rows{};
     for (int row = 0; row < kRowPeriod; ++row) {
         for (int bit = 0; bit < ModulePlane::kStripWidth; ++bit) {
@@ -35,7 +35,8 @@ constexpr PatternRows RowsOf(MaskPattern pattern, int strip) {
 constexpr auto kPatterns = [] {
     std::array<std::array<PatternRows, kStripPeriod>, kMaskPatternCount> patterns{};
     for (int mask = 0; mask < kMaskPatternCount; ++mask) {
-        for (int strip = 0; strip < kStripPeriod; ++strip) patterns[mask][strip] = RowsOf(MaskPattern(mask), strip);
+        for (int strip = 0; strip < kStripPeriod; ++strip)
+            patterns[mask][strip] = MakeMaskPattern(MaskPattern(mask), strip);
     }
     return patterns;
 }();

@@ -75,14 +75,13 @@ constexpr void PutNumeric(BitWriter& out, std::string_view digits) {
     }
 }
 
-// In Thai mode a pair is the number of a phrase.
-constexpr void PutPairs(BitWriter& out, std::string_view pairs, SegmentMode mode, int codePage) {
+constexpr void PutKanji(BitWriter& out, std::string_view pairs) {
+    for (size_t i = 0; i < pairs.size(); i += 2) out.Put(KanjiValue(pairs[i], pairs[i + 1]), kWideCharacterBits);
+}
+
+constexpr void PutDoubleByte(BitWriter& out, std::string_view pairs, int codePage) {
     for (size_t i = 0; i < pairs.size(); i += 2) {
-        const char lead = pairs[i], trail = pairs[i + 1];
-        const int value = mode == SegmentMode::Thai         ? lead << 8 | trail
-                          : mode == SegmentMode::DoubleByte ? CodePageValue(codePage, lead, trail)
-                                                            : KanjiValue(lead, trail);
-        out.Put(value, kWideCharacterBits);
+        out.Put(CodePageValue(codePage, pairs[i], pairs[i + 1]), kWideCharacterBits);
     }
 }
 

@@ -41,6 +41,10 @@ void PutBytes(BitWriter& out, std::string_view bytes) {
     for (const char byte : bytes) out.Put(byte, 8);
 }
 
+void PutThai(BitWriter& out, std::string_view codes) {
+    for (size_t i = 0; i < codes.size(); i += 2) out.Put(codes[i] << 8 | codes[i + 1], kWideCharacterBits);
+}
+
 void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int codePage) {
     const Mode written = WrittenMode(segment.mode, version);
     out.Put(ModeIndicator(written, version), ModeIndicatorBits(version));
@@ -51,7 +55,10 @@ void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int c
         case Mode::Numeric: return PutNumeric(out, segment.text);
         case Mode::Alphanumeric: return PutAlphanumeric(out, segment.text);
         case Mode::Byte: return PutBytes(out, segment.text);
-        default: return PutPairs(out, segment.text, written, codePage);
+        case Mode::Kanji:
+        case Mode::KanjiOrDoubleByte: return PutKanji(out, segment.text);
+        case Mode::DoubleByte: return PutDoubleByte(out, segment.text, codePage);
+        case Mode::Thai: return PutThai(out, segment.text);
     }
 }
 

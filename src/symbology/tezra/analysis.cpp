@@ -12,13 +12,13 @@ namespace {
 constexpr int kMaxPasses = 4;
 
 bool NeedsCodePage(std::span<const TezraSegment> segments) {
-    return std::any_of(segments.begin(), segments.end(), [](const auto& s) { return s.mode >= Mode::DoubleByte; });
+    return std::ranges::any_of(segments, [](const TezraSegment& segment) { return segment.mode >= Mode::DoubleByte; });
 }
 
 // What a list of segments asks of a version.
 class Demand {
 public:
-    Demand(std::span<const TezraSegment> segments, const SymbolOptions& options)
+    Demand(std::span<const TezraSegment> segments, const Options& options)
         : level_(options.level),
           fullIndicator_(options.NeedsFullIndicator() || NeedsCodePage(segments)),
           fixedBits_(options.HeaderBits()) {
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    Level level_;
+    EccLevel level_;
     bool fullIndicator_;
     int fixedBits_;
     std::array<int, kCountFields> segmentCounts_{};
@@ -102,17 +102,26 @@ TezraSegment AsBytes(const Text& text) {
     return segment;
 }
 
-bool IsSmallerAsBytes(const Text& text, const SymbolOptions& options, const Version& version) {
+bool IsSmallerAsBytes(const Text& text, const Options& options, const Version& version) {
     const TezraSegment bytes = AsBytes(text);
     const Version* forBytes = SelectVersion({&bytes, 1}, options);
     return bytes.count == text.size() && forBytes && forBytes->number < version.number;
 }
 
+// The smallest version that has the level and the indicators, whether or not it has room for the headers.
+const Version* FirstAssumption(const Options& options) {
+    const std::span versions = VersionsOf(options.shape);
+    return &*std::ranges::find_if(versions, [&](const Version& version) {
+        const bool hasIndicators = !options.NeedsFullIndicator() || version.IndicatorWidth() == kFullIndicatorWidth;
+        return hasIndicators && CapacityOf(version, options.level).blocks > 0;
+    });
+}
+
 }  // namespace
 
-bool AnalyzeModes(const Text& text, const SymbolOptions& options, SegmentList& segments) {
+bool AnalyzeModes(const Text& text, const Options& options, SegmentList& segments) {
     // The costs depend on the version and the version on the segments, so the two are settled in turn.
-    const Version* version = SelectVersion({}, options);
+    const Version* version = FirstAssumption(options);
     bool sawEscape = false;
     for (int passes = 0; passes < kMaxPasses; ++passes) {
         const Version* assumed = version;
@@ -134,7 +143,7 @@ void MakeOneByteSegment(const Text& text, SegmentList& segments) {
     segments.push_back(AsBytes(text));
 }
 
-const Version* SelectVersion(std::span<const TezraSegment> segments, const SymbolOptions& options, int requested) {
+const Version* SelectVersion(std::span<const TezraSegment> segments, const Options& options, int requested) {
     const Demand demand(segments, options);
     for (const Version& version : VersionsOf(options.shape)) {
         if ((requested == 0 || version.number == requested) && demand.IsMetBy(version)) return &version;

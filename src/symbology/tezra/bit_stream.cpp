@@ -22,7 +22,7 @@ enum class Indicator {
 
 class StreamWriter {
 public:
-    StreamWriter(const Text& text, const SymbolOptions& options, const Version& version, std::span<uint8_t> out)
+    StreamWriter(const Text& text, const Options& options, const Version& version, std::span<uint8_t> out)
         : text_(text), options_(options), version_(version), bits_(out) {}
 
     void PutHeaders() {
@@ -37,10 +37,11 @@ public:
 
     void PutSegment(const TezraSegment& segment) {
         switch (segment.mode) {
-            case Mode::Numeric: return PutDigits(segment);
+            case Mode::Numeric: return PutNumeric(segment);
             case Mode::Alphanumeric: return PutAlphanumeric(segment);
             case Mode::Byte: return PutBytes(segment);
-            default: return PutTwoByte(segment);
+            case Mode::DoubleByte: return PutDoubleByte(segment);
+            default: return PutKanji(segment);
         }
     }
 
@@ -61,10 +62,10 @@ private:
     }
     void PutCount(Mode mode, int count) { bits_.Put(count, CountWidth(version_, mode)); }
 
-    void PutDigits(const TezraSegment& segment) {
+    void PutNumeric(const TezraSegment& segment) {
         Put(Indicator::Numeric);
         PutCount(Mode::Numeric, segment.count);
-        PutNumeric(bits_, BytesOf(segment));
+        glyphor::PutNumeric(bits_, BytesOf(segment));
     }
 
     void PutAlphanumeric(const TezraSegment& segment) {
@@ -90,23 +91,28 @@ private:
         text_.ForEachByte(segment.start, segment.end, [&](char byte) { bits_.Put(byte, 8); });
     }
 
-    void PutTwoByte(const TezraSegment& segment) {
-        const bool ofCodePage = segment.mode == Mode::DoubleByte;
-        Put(ofCodePage ? Indicator::DoubleByte : Indicator::Kanji);
-        if (ofCodePage) bits_.Put(SubsetOf(text_.codePage), kSubsetBits);
-        PutCount(segment.mode, segment.count / 2);
-        PutPairs(bits_, BytesOf(segment), segment.mode, text_.codePage);
+    void PutKanji(const TezraSegment& segment) {
+        Put(Indicator::Kanji);
+        PutCount(Mode::Kanji, segment.count / 2);
+        glyphor::PutKanji(bits_, BytesOf(segment));
+    }
+
+    void PutDoubleByte(const TezraSegment& segment) {
+        Put(Indicator::DoubleByte);
+        bits_.Put(SubsetOf(text_.codePage), kSubsetBits);
+        PutCount(Mode::DoubleByte, segment.count / 2);
+        glyphor::PutDoubleByte(bits_, BytesOf(segment), text_.codePage);
     }
 
     const Text& text_;
-    const SymbolOptions& options_;
+    const Options& options_;
     const Version& version_;
     BitWriter bits_;
 };
 
 }  // namespace
 
-void BuildDataStream(const Text& text, std::span<const TezraSegment> segments, const SymbolOptions& options,
+void BuildDataStream(const Text& text, std::span<const TezraSegment> segments, const Options& options,
                      const Version& version, std::span<uint8_t> codewords) {
     const int capacity = CapacityOf(version, options.level).dataBits;
     codewords.back() = 0;  // if it is a partial one, it is never padded

@@ -56,16 +56,16 @@ public:
         for (int row = kFinderSide; row < rows; ++row) Fill({row, 0}, row % 2 == 0);
     }
 
-    void PutRing(int centreRow, int centreColumn, bool bordered) {
+    void PutAlignmentPattern(int centreRow, int centreColumn, bool bordered) {
         if (bordered) Fill(Around(centreRow, centreColumn, 2), false);
         Fill(Around(centreRow, centreColumn, 1));
         Fill({centreRow, centreColumn}, false);
     }
 
     void PutCornerRings(bool bordered) {
-        PutRing(1, columns - 2, bordered);
-        PutRing(rows - 2, 1, bordered);
-        PutRing(rows - 2, columns - 2, bordered);
+        PutAlignmentPattern(1, columns - 2, bordered);
+        PutAlignmentPattern(rows - 2, 1, bordered);
+        PutAlignmentPattern(rows - 2, columns - 2, bordered);
     }
 
     // Two arms of `length` units along the edges that meet in the corner.
@@ -126,8 +126,8 @@ void PutWidePatterns(Pen& pen, bool bordered) {
     pen.PutTiming();
     pen.PutCornerRings(bordered);
     for (const int column : {pen.columns / 3, pen.columns / 3 * 2 + 1}) {
-        pen.PutRing(1, column, bordered);
-        pen.PutRing(pen.rows - 2, column, bordered);
+        pen.PutAlignmentPattern(1, column, bordered);
+        pen.PutAlignmentPattern(pen.rows - 2, column, bordered);
     }
 }
 
@@ -135,8 +135,7 @@ void PutWidePatterns(Pen& pen, bool bordered) {
 FixedVector<int, 15> RingCentres(int side) {
     constexpr int kEdgeClearance = 14;
     const std::span squares = VersionsOf(Shape::Square);
-    const Version& square =
-        *std::find_if(squares.begin(), squares.end(), [&](const auto& v) { return v.rows == side; });
+    const Version& square = *std::ranges::find(squares, side, &Version::rows);
     FixedVector<int, 15> centres;
     centres.push_back(square.Scale() == 1 ? 1 : 4);
     for (int centre = square.ringSpacing - 1; centre < side - kEdgeClearance; centre += square.ringSpacing) {
@@ -147,28 +146,37 @@ FixedVector<int, 15> RingCentres(int side) {
 }
 
 // All but the corners. These rings are of single modules at either scale.
-void PutAlignmentRings(ModuleGrid& grid) {
+void PutAlignmentPatterns(ModuleGrid& grid) {
     Pen pen(grid, 1);
     const auto rows = RingCentres(pen.rows), columns = RingCentres(pen.columns);
     for (const int row : rows) {
         for (const int column : columns) {
             const bool outerRow = row == rows[0] || row == rows.back();
             const bool outerColumn = column == columns[0] || column == columns.back();
-            if (!outerRow || !outerColumn) pen.PutRing(row, column, true);
+            if (!outerRow || !outerColumn) pen.PutAlignmentPattern(row, column, true);
         }
     }
 }
 
+// Versions 11 to 61 and R12 to R15.
+void PutFunctionPatternsLarge(Pen& pen, ModuleGrid& grid) {
+    pen.PutTiming();
+    pen.PutCornerRings(true);
+    PutAlignmentPatterns(grid);
+}
+
+void PutVersionInfo(Pen& pen, int number) {
+    for (const auto& places : kVersionPlaces) pen.PutBits(places, BchCode(number, kVersionGenerator));
+}
+
 }  // namespace
 
-void PutFunctionPatterns(const Version& version, ModuleGrid& grid) {
+void PutFunctionPatterns(ModuleGrid& grid, const Version& version) {
     grid.Reset(version.rows, version.columns);
     Pen pen(grid, version.Scale());
     pen.PutFinderPattern();
     if (version.rows >= 31) {
-        pen.PutTiming();
-        pen.PutCornerRings(true);
-        PutAlignmentRings(grid);
+        PutFunctionPatternsLarge(pen, grid);
     } else if (version.IsSquare()) {
         PutSmallSquarePatterns(pen, version.number);
     } else if (version.number <= 7) {
@@ -178,11 +186,11 @@ void PutFunctionPatterns(const Version& version, ModuleGrid& grid) {
     }
 
     if (!version.HasInformation()) return;
-    for (const auto& places : kVersionPlaces) pen.PutBits(places, BchCode(version.number, kVersionGenerator));
+    PutVersionInfo(pen, version.number);
     for (const auto& places : kFormatPlaces) pen.PutBits(places, 0);
 }
 
-void PutFormatInfo(const Version& version, Level level, int mask, ModuleGrid& grid) {
+void PutFormatInfo(ModuleGrid& grid, const Version& version, EccLevel level, int mask) {
     constexpr int kLevelIndicators[] = {1, 0, 3, 2, 4};
     const uint32_t bits = BchCode(mask * 8 + kLevelIndicators[size_t(level)], kFormatGenerator) ^ kFormatMask;
     Pen pen(grid, version.Scale());

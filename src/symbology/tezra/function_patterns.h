@@ -1,15 +1,15 @@
 #pragma once
 
 #include "symbology/common/module_grid.h"
-#include "symbology/tezra/versions.h"
+#include "symbology/tezra/version.h"
 
 namespace glyphor::tezra {
 
 // Starts a symbol: draws the finder, timing, corner and alignment patterns and the version information, and sets
 // aside the modules of the format information.
-void PutFunctionPatterns(const Version& version, ModuleGrid& grid);
+void PutFunctionPatterns(ModuleGrid& grid, const Version& version);
 
 // For the versions that have information.
-void PutFormatInfo(const Version& version, Level level, int mask, ModuleGrid& grid);
+void PutFormatInfo(ModuleGrid& grid, const Version& version, EccLevel level, int mask);
 
 }  // namespace glyphor::tezra

@@ -36,12 +36,12 @@ int PenaltyRunsAndRatio(const ModulePlane& symbol) {
 
 }  // namespace
 
-void SelectMask(const Version& version, Level level, ModuleGrid& grid, ModulePlane& out) {
+void SelectMask(ModuleGrid& grid, const Version& version, EccLevel level, ModulePlane& out) {
     // Without format information a reader must be able to tell the mask from the level.
-    if (!version.HasInformation()) return grid.Mask(kMasks[size_t(std::min(level, Level::H))], out);
+    if (!version.HasInformation()) return grid.Mask(kMasks[size_t(std::min(level, EccLevel::H))], out);
 
     const auto applyMask = [&](int mask) {
-        PutFormatInfo(version, level, mask, grid);
+        PutFormatInfo(grid, version, level, mask);
         grid.Mask(kMasks[mask], out);
     };
     std::array<int, kMasks.size()> penalties;

@@ -8,7 +8,7 @@ namespace {
 // The modules of the codewords, in the order in which they are placed.
 class ModuleStream {
 public:
-    ModuleStream(std::span<const uint8_t> codewords, const Version& version, Level level)
+    ModuleStream(std::span<const uint8_t> codewords, const Version& version, EccLevel level)
         : codewords_(codewords), capacity_(CapacityOf(version, level)), fillers_(ModulesPerCodeword(level) - 8) {}
 
     bool HasNext() const { return pendingCount_ > 0 || !codewords_.empty(); }
@@ -43,7 +43,7 @@ constexpr int MarginOf(const Version& version) {
 
 }  // namespace
 
-void PlaceCodewords(std::span<const uint8_t> codewords, const Version& version, Level level, ModuleGrid& grid) {
+void PlaceCodewords(ModuleGrid& grid, const Version& version, EccLevel level, std::span<const uint8_t> codewords) {
     ModuleStream stream(codewords, version, level);
     const auto visit = [&](int row, int column) {
         if (stream.HasNext() && grid.IsFree(row, column)) grid.PutData(row, column, stream.Next());

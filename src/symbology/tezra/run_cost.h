@@ -35,7 +35,7 @@ public:
         return spare;
     }
 
-    int64_t Bits(const HeaderCosts& headers) const {
+    int64_t AlphanumericRunBits(const HeaderCosts& headers) const {
         return payload_ + PayloadBits(Mode::Alphanumeric, values_) + parts_ * headers.Of(Mode::Alphanumeric) +
                singleBytes_ * (headers.Of(Mode::Byte) + 8) + doubleBytes_ * (headers.Of(Mode::Kanji) + 8);
     }

@@ -4,7 +4,7 @@
 
 #include "symbology/common/fixed_vector.h"
 #include "symbology/tezra/text.h"
-#include "symbology/tezra/versions.h"
+#include "symbology/tezra/version.h"
 
 namespace glyphor::tezra {
 

@@ -81,7 +81,7 @@ std::array<SegmentWindow::Cost, Count> SegmentWindow::CostsFrom(int first) {
         if (!kept) kept = *estimate;
         estimate = &kept->Through(text_, entry.segment.end, spare);
         sawEscape_ |= estimate->SawEscape();
-        if (mode == Mode::Byte) costs[depth].bits = std::min(bits, estimate->Bits(headers_));
+        if (mode == Mode::Byte) costs[depth].bits = std::min(bits, estimate->AlphanumericRunBits(headers_));
     }
     return costs;
 }

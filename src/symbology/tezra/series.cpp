@@ -88,7 +88,7 @@ struct Weight {
     int64_t bits;
 };
 
-Weight EstimateWeight(const SegmentList& segments, const SymbolOptions& options) {
+Weight EstimateWeight(const SegmentList& segments, const Options& options) {
     const std::span versions = VersionsOf(options.shape);
     const auto holdsShare = [&](const Version& version, int64_t bits) {
         const int64_t symbolBits = bits / options.series.total + kSeriesHeaderBits;
@@ -158,7 +158,7 @@ uint16_t CalcParity(const Text& text) {
     return crc;
 }
 
-bool AnalyzeForSplit(const Text& text, const SymbolOptions& options, SegmentList& stretch, SegmentList& whole) {
+bool AnalyzeForSplit(const Text& text, const Options& options, SegmentList& stretch, SegmentList& whole) {
     whole.clear();
     for (int start = 0; start < text.size(); start += kMaxPieceBytes) {
         const int end = std::min(start + kMaxPieceBytes, text.size());
@@ -173,8 +173,8 @@ bool AnalyzeForSplit(const Text& text, const SymbolOptions& options, SegmentList
     return true;
 }
 
-Status SplitByCapacity(const Text& text, const SegmentList& segments, const SymbolOptions& options,
-                       const Version* version, SplitPoints& points) {
+Status SplitByCapacity(const Text& text, const SegmentList& segments, const Options& options, const Version* version,
+                       SplitPoints& points) {
     constexpr int kFewestBitsToWeigh = 130;  // of one symbol
     const Weight weight =
         version ? Weight{version, SegmentListBits(segments, *version)} : EstimateWeight(segments, options);

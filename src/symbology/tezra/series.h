@@ -5,8 +5,8 @@
 #include "symbology/common/fixed_vector.h"
 #include "symbology/common/status.h"
 #include "symbology/tezra/deflate.h"
+#include "symbology/tezra/options.h"
 #include "symbology/tezra/segment.h"
-#include "symbology/tezra/symbol_options.h"
 
 // Dividing a text over the symbols of a series.
 
@@ -19,11 +19,11 @@ using SplitPoints = FixedVector<int, kMaxSeriesTotal + 1>;
 uint16_t CalcParity(const Text& text);
 
 // Analyses a text of any length into `whole`, a stretch at a time. False if there are too many segments.
-bool AnalyzeForSplit(const Text& text, const SymbolOptions& options, SegmentList& stretch, SegmentList& whole);
+bool AnalyzeForSplit(const Text& text, const Options& options, SegmentList& stretch, SegmentList& whole);
 
 // Gives the pieces about equal numbers of bits, weighed at `version`, or at an estimate if that is null.
-Status SplitByCapacity(const Text& text, const SegmentList& segments, const SymbolOptions& options,
-                       const Version* version, SplitPoints& points);
+Status SplitByCapacity(const Text& text, const SegmentList& segments, const Options& options, const Version* version,
+                       SplitPoints& points);
 
 // Gives the pieces about equal sizes when compressed.
 Status SplitByCompressedSize(const Text& text, int total, DeflateBuffer& buffer, SplitPoints& points);

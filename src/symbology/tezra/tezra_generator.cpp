@@ -23,8 +23,8 @@ Status CTezragen::SetModel(int model) {
 }
 
 Status CTezragen::SetEccLevel(int level) {
-    if (!InRange(level, int(Level::L), int(Level::S))) return Status::BadEccLevel;
-    options_.level = Level(level);
+    if (!InRange(level, int(EccLevel::L), int(EccLevel::S))) return Status::BadEccLevel;
+    options_.level = EccLevel(level);
     return Status::Ok;
 }
 
@@ -86,7 +86,7 @@ Status CTezragen::Split(Method method, const Text& whole, int version) {
     if (!InRange(version, 0, int(versions.size()))) return Status::TooLong;
 
     // Symbols made one by one must all find the same split, so none counts the header that only the first has.
-    SymbolOptions options = options_;
+    Options options = options_;
     options.gs1 &= DrawnWhole;
     if (!AnalyzeForSplit(whole, options, segments_, seriesSegments_)) return Status::BadData;
     return SplitByCapacity(whole, seriesSegments_, options, version > 0 ? &versions[version - 1] : nullptr,
@@ -117,9 +117,9 @@ void CTezragen::BuildSymbol(const Text& piece, const Version& version, SymbolBlo
 
     BuildDataStream(piece, segments_, options_, version, data);
     InterleaveBlocks(data, capacity.blocks, all);
-    PutFunctionPatterns(version, grid_);
-    PlaceCodewords(all, version, options_.level, grid_);
-    SelectMask(version, options_.level, grid_, masked_);
+    PutFunctionPatterns(grid_, version);
+    PlaceCodewords(grid_, version, options_.level, all);
+    SelectMask(grid_, version, options_.level, masked_);
     masked_.CopyMatrix(out);
 }
 

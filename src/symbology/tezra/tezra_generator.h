@@ -6,8 +6,8 @@
 #include "symbology/common/status.h"
 #include "symbology/common/symbol.h"
 #include "symbology/tezra/deflate.h"
+#include "symbology/tezra/options.h"
 #include "symbology/tezra/series.h"
-#include "symbology/tezra/symbol_options.h"
 
 namespace glyphor {
 
@@ -48,7 +48,7 @@ private:
     Status BuildSegments(Method method, tezra::Text& piece);
     void BuildSymbol(const tezra::Text& piece, const tezra::Version& version, SymbolBlock out);
 
-    tezra::SymbolOptions options_;
+    tezra::Options options_;
     tezra::SplitPoints splitPoints_;
     tezra::SegmentList seriesSegments_;
     tezra::SegmentList segments_;

@@ -4,6 +4,7 @@
 
 #include "support/random_data.h"
 #include "support/reader.h"
+#include "support/repeated.h"
 #include "symbology/common/even_split.h"
 #include "symbology/common/reed_solomon.h"
 #include "symbology/datamatrix/datamatrix_encoder.h"
@@ -32,12 +33,6 @@ struct Symbol {
     SymbolSizeWord size{1, 1};
     Status status;
 };
-
-std::string Repeated(std::string_view text, int times) {
-    std::string repeated;
-    while (times-- > 0) repeated += text;
-    return repeated;
-}
 
 TEST(DataMatrix, ChoosesAndEndsItsModes) {
     const struct {

@@ -6,6 +6,7 @@
 
 #include "support/qr_decoder.h"
 #include "support/reader.h"
+#include "support/repeated.h"
 #include "symbology/common/double_byte.h"
 #include "symbology/qr/qr_generator.h"
 
@@ -52,12 +53,6 @@ inline QrSymbol MakeQr(std::string_view data, const QrSettings& settings = {}) {
     std::vector<uint8_t> bytes(PackedModuleMatrix::ByteCount(qr::kMaxSize, qr::kMaxSize));
     const Status status = theQRgen.Encode(settings.rawBytes, data, bytes, settings.version);
     return {status, theQRgen.SymbolSize, theQRgen.RangeStart, theQRgen.RangeEnd, bytes};
-}
-
-inline std::string Repeated(std::string_view unit, size_t length) {
-    std::string text;
-    while (text.size() < length) text += unit;
-    return text.substr(0, length);
 }
 
 }  // namespace glyphor::test

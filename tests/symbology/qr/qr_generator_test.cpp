@@ -60,7 +60,7 @@ TEST(QrCode, HoldsAsMuchAsTheStandardSaysAndNoMore) {
     const struct {
         int model, version, level;
         std::string_view character;
-        size_t count;
+        int count;
     } kCases[] = {
         {kModel2, 1, kL, "7", 41},      {kModel2, 9, kL, "a", 230},
         {kModel2, 10, kH, "A", 174},    {kModel2, 26, kL, "\x88\x9F", 842},
@@ -72,7 +72,7 @@ TEST(QrCode, HoldsAsMuchAsTheStandardSaysAndNoMore) {
     };
     for (const auto& [model, version, level, character, count] : kCases) {
         SCOPED_TRACE(testing::Message() << "model " << model << ", version " << version << ", " << count);
-        const std::string full = Repeated(character, count * character.size());
+        const std::string full = Repeated(character, count);
         const QrSymbol symbol = MakeQr(full, {.model = model, .level = level});
         EXPECT_EQ(symbol.VersionNumber(), version);
         EXPECT_EQ(symbol.Scan(), full);
@@ -82,7 +82,7 @@ TEST(QrCode, HoldsAsMuchAsTheStandardSaysAndNoMore) {
 }
 
 TEST(QrCode, ScansBackToItsData) {
-    const std::string shortSegments = Repeated("a11111111", 154);
+    const std::string shortSegments = RepeatedToLength("a11111111", 154);
     const struct {
         const char* name;
         std::string_view data;
@@ -123,10 +123,10 @@ TEST(QrCode, RefusesWhatItCannotMake) {
         {"a level that M1 lacks", "1", {.model = kMicro, .version = 1}, Status::TooLong},
         {"a level that Micro QR lacks", "1", {.model = kMicro, .level = kH}, Status::TooLong},
         {"a mode that M2 lacks", "a", {.model = kMicro, .version = 2}, Status::TooLong},
-        {"fits version 9 but not 10", Repeated("a111111", 134), {.level = kQ, .version = 10}, Status::TooLong},
-        {"too many segments", Repeated("a1111111111", 4411), {}, Status::BadData},
+        {"fits version 9 but not 10", RepeatedToLength("a111111", 134), {.level = kQ, .version = 10}, Status::TooLong},
+        {"too many segments", RepeatedToLength("a1111111111", 4411), {}, Status::BadData},
         {"too many bytes, before the version", Repeated("a", 7367), {.version = 41, .rawBytes = true}, Status::TooLong},
-        {"a megabyte of escapes", Repeated("@1", 1'000'000), {.atMark = true}, Status::TooLong},
+        {"a megabyte of escapes", RepeatedToLength("@1", 1'000'000), {.atMark = true}, Status::TooLong},
     };
     for (const auto& [name, data, settings, expected] : kCases) {
         const QrSymbol symbol = MakeQr(data, settings);

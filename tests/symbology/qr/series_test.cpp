@@ -53,7 +53,7 @@ TEST(QrSeries, SharesOutTheData) {
 }
 
 TEST(QrSeries, RejoinsToTheWholeText) {
-    const std::string manySegments = Repeated("a111111", 402 * 7);
+    const std::string manySegments = Repeated("a111111", 402);
     EXPECT_EQ(Rejoined(ScanSeries(manySegments, 2, {})), manySegments);
 
     RandomData random;

@@ -100,8 +100,8 @@ TEST(QrThai, MixedTextReadsBackAloneAndAsASeries) {
 
 TEST(QrThai, RefusesWhatThePhrasesCannotHold) {
     EXPECT_EQ(MakeQr("\xA1\xD2\xC3\x88\x9F", kThai).status, Status::BadCombination);
-    EXPECT_EQ(MakeQr(Repeated("\xA1 ", 801), kThai).status, Status::Ok);
-    EXPECT_EQ(MakeQr(Repeated("\xA1 ", 802), kThai).status, Status::BadData);
+    EXPECT_EQ(MakeQr(RepeatedToLength("\xA1 ", 801), kThai).status, Status::Ok);
+    EXPECT_EQ(MakeQr(RepeatedToLength("\xA1 ", 802), kThai).status, Status::BadData);
     EXPECT_EQ(MakeQr(Repeated("\xFB", 20'000), kThai).status, Status::TooLong);
 }
 

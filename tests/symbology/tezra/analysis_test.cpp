@@ -13,7 +13,7 @@ TEST(TezraAnalysis, ChoosesSegmentsAndVersion) {
         const char* segments;
         int version;
         TezraRequest request = {};
-    } cases[] = {
+    } kCases[] = {
         {"ABC", "A3", 1},
         {"abc", "A4", 2},
         {"aBc", "B3", 2},
@@ -38,10 +38,12 @@ TEST(TezraAnalysis, ChoosesSegmentsAndVersion) {
         {"1", "N1", 3, {.level = 3}},
         {"1", "N1", 3, {.model = 4}},
         {"1", "N1", 9, {.model = 2, .version = 9}},
+        // The first pass assumes version 3, although the two headers alone outgrow it.
+        {"111aa11aA11aa1111111A1111", "A17", 8, {.model = 3, .level = 4, .total = 2}},
         {"ABC", "A3", 1, {.compress = true}},
         {std::string(47, 'A'), "Z12", 4, {.compress = true}},
     };
-    for (const auto& [data, segments, version, request] : cases) {
+    for (const auto& [data, segments, version, request] : kCases) {
         SCOPED_TRACE(data);
         const TezraSymbols symbols = MakeTezra(data, request);
         ASSERT_EQ(symbols.Data(), request.atMark ? WithoutTezraEscapes(data, request.codePage) : data);
@@ -58,7 +60,7 @@ TEST(TezraAnalysis, ReadsEscapesAsTheyAreMeant) {
         std::string data;
         std::string meant;
         int codePage = 932;
-    } cases[] = {
+    } kCases[] = {
         {"each kind", "@a@@@1@", "a@\x1D@"},
         {"before a phrase", "@http://a@\r\n", "http://a\r\n"},
         {"a trail byte is none", "\x81@a", "\x81@a"},
@@ -69,7 +71,7 @@ TEST(TezraAnalysis, ReadsEscapesAsTheyAreMeant) {
         {"before pairs that end in a lead byte", "@\xA4\xA4\xA4\xA4@1", "\xA4\xA4\xA4\xA4\x1D", 950},
         {"a last at sign after escapes", "@\x01@@@@@@@", "\x01@@@@"},
     };
-    for (const auto& [name, data, meant, codePage] : cases) {
+    for (const auto& [name, data, meant, codePage] : kCases) {
         EXPECT_EQ(MakeTezra(data, {.codePage = codePage, .atMark = true}).Data(), meant) << name;
     }
 }
@@ -89,8 +91,8 @@ TEST(TezraAnalysis, AGrowingRunCostsWhatItWouldAfresh) {
         const tezra::Text text{data, 932, true};
         tezra::RunCost growing, spare;
         for (int end = 1; end <= text.size(); ++end) {
-            const int64_t afresh = tezra::RunCost().Through(text, end, spare).Bits(headers);
-            ASSERT_EQ(growing.Through(text, end, spare).Bits(headers), afresh) << data.substr(0, end);
+            const int64_t afresh = tezra::RunCost().Through(text, end, spare).AlphanumericRunBits(headers);
+            ASSERT_EQ(growing.Through(text, end, spare).AlphanumericRunBits(headers), afresh) << data.substr(0, end);
         }
     }
 }

@@ -21,7 +21,7 @@ TEST(TezraGenerator, RefusesWhatItCannotMake) {
         std::string data;
         TezraRequest request;
         Status status = Status::TooLong;
-    } cases[] = {
+    } kCases[] = {
         {"a version that is too small", "QRCODE", {.version = 1}},
         {"a version beyond the squares", "QRCODE", {.version = 62}},
         {"a version beyond the rectangles", "QRCODE", {.model = 2, .version = 16}},
@@ -37,7 +37,7 @@ TEST(TezraGenerator, RefusesWhatItCannotMake) {
         {"fewer bytes than symbols", "12", {.total = 3}, Status::BadSeries},
         {"fewer characters than symbols", "\x88\x9F\x88\x9F", {.total = 3}},
     };
-    for (const auto& [name, data, request, status] : cases) {
+    for (const auto& [name, data, request, status] : kCases) {
         ASSERT_EQ(MakeTezra("1", {.version = 7}).status, Status::Ok);
         EXPECT_EQ(MakeTezra(data, request).status, status) << name;
         EXPECT_EQ(theTezragen.Rows + theTezragen.Cols, 0) << name;
@@ -60,7 +60,7 @@ TEST(TezraSeries, DividesTheData) {
         std::string data;
         TezraRequest request;
         std::vector<int> rangeEnds;
-    } cases[] = {
+    } kCases[] = {
         {"few bits: by characters", "ABCDEFGH", {.total = 3}, {3, 6, 8}},
         {"by bits", std::string(200, '1') + std::string(60, 1), {.total = 2}, {176, 260}},
         {"between kanji", Repeated("\x88\x9F", 45), {.total = 4}, {24, 46, 70, 90}},
@@ -78,7 +78,7 @@ TEST(TezraSeries, DividesTheData) {
          {.total = 3, .compress = true},
          {47, 94, 140}},
     };
-    for (const auto& [name, data, request, rangeEnds] : cases) {
+    for (const auto& [name, data, request, rangeEnds] : kCases) {
         const TezraSymbols symbols = MakeTezra(data, request);
         EXPECT_EQ(symbols.Data(), request.atMark ? WithoutTezraEscapes(data, request.codePage) : data) << name;
         EXPECT_EQ(symbols.rangeEnds, rangeEnds) << name;

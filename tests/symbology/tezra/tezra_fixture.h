@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/repeated.h"
 #include "support/tezra_reader.h"
 #include "symbology/tezra/tezra_generator.h"
 
@@ -49,12 +50,6 @@ inline TezraSymbols MakeTezra(std::string_view data, const TezraRequest& request
         symbols.readings.push_back(ReadTezra(symbols.last));
     }
     return symbols;
-}
-
-inline std::string Repeated(std::string_view text, int times) {
-    std::string all;
-    while (times-- > 0) all += text;
-    return all;
 }
 
 }  // namespace glyphor::test

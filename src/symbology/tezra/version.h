@@ -9,11 +9,11 @@
 namespace glyphor::tezra {
 
 enum class Shape { Square, Rectangular };
-enum class Level { L, M, Q, H, S };
+enum class EccLevel { L, M, Q, H, S };
 
 // Level S follows every codeword with two filler modules.
-constexpr int ModulesPerCodeword(Level level) {
-    return level == Level::S ? 10 : 8;
+constexpr int ModulesPerCodeword(EccLevel level) {
+    return level == EccLevel::S ? 10 : 8;
 }
 
 // The count fields of the numeric, the alphanumeric, the byte and the double-byte modes.
@@ -53,7 +53,7 @@ struct Capacity {
     int lastFillers = 0;     // the filler modules of the last data codeword
 };
 
-Capacity CapacityOf(const Version& version, Level level);
+Capacity CapacityOf(const Version& version, EccLevel level);
 
 constexpr int kMaxCodewords = 21'315;
 

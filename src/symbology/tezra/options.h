@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "symbology/common/symbol.h"
-#include "symbology/tezra/versions.h"
+#include "symbology/tezra/version.h"
 
 namespace glyphor::tezra {
 
@@ -11,9 +11,9 @@ constexpr int kMaxSeriesTotal = 16;
 constexpr int kSeriesHeaderBits = 28;
 
 // All that shapes a symbol besides its data and its version.
-struct SymbolOptions {
+struct Options {
     Shape shape = Shape::Square;
-    Level level = Level::M;
+    EccLevel level = EccLevel::M;
     bool gs1 = false;
     bool compressed = false;
     SeriesPosition series;

@@ -1,4 +1,4 @@
-#include "symbology/tezra/versions.h"
+#include "symbology/tezra/version.h"
 
 #include "symbology/common/bytes.h"
 
@@ -98,13 +98,13 @@ std::span<const Version> VersionsOf(Shape shape) {
     return kRectangularVersions;
 }
 
-Capacity CapacityOf(const Version& version, Level level) {
+Capacity CapacityOf(const Version& version, EccLevel level) {
     const auto [blocks, checkCodewords] = version.blocks[size_t(level)];
     if (blocks == 0) return {};
     const int codewordModules = ModulesPerCodeword(level);
     const int modules = version.dataModules - blocks * checkCodewords * codewordModules;
     const int codewords = DivideRoundingUp(modules, codewordModules);
-    const int lastFillers = level == Level::S ? kLastFillers[modules % 10] : 0;
+    const int lastFillers = level == EccLevel::S ? kLastFillers[modules % 10] : 0;
     const int fillers = (codewords - 1) * (codewordModules - 8) + lastFillers;
     return {codewords, modules - fillers, blocks, checkCodewords, lastFillers};
 }
