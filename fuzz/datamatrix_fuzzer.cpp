@@ -10,7 +10,7 @@ using namespace glyphor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
     FuzzedDataProvider input(bytes, count);
     const DataMatrixOptions options = {
-        .model = Option(input, 1, 4),
+        .model = DataMatrixModel(Option(input, 1, 4)),
         .sizeIndex = input.ConsumeBool() ? Option(input, 1, 24) : 0,
         .series = {Option(input, 1, 16), Option(input, 1, 16)},
         .parity = input.ConsumeIntegral<uint16_t>(),
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
     if ((status == Status::Ok) != bool(size)) std::abort();
 
     // No mode spends four codewords on a byte, so only an encoder that goes round in circles can run out of room.
-    const bool largestAllowed = options.model == DataMatrixOptions::kSquare && options.sizeIndex == 0;
+    const bool largestAllowed = options.model == DataMatrixModel::Square && options.sizeIndex == 0;
     if (largestAllowed && data.size() < 380 && status == Status::TooLong) std::abort();
     return 0;
 }

@@ -82,7 +82,8 @@ Status CGlyphorCtrl::EncodeDataMatrix() {
     const std::string_view input = GetEncodeInput();
     return EncodePiece(input, [&](std::string_view piece, SeriesPosition series) {
         const auto parity = uint16_t(series.IsSeries() ? SumOfBytes(input) : 0);
-        return glyphor::EncodeDataMatrix(piece, {DmxModel, QRversion, series, parity}, Symbol, SizeWord);
+        const DataMatrixOptions options{DataMatrixModel(DmxModel), QRversion, series, parity};
+        return glyphor::EncodeDataMatrix(piece, options, Symbol, SizeWord);
     });
 }
 

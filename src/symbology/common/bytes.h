@@ -43,6 +43,10 @@ constexpr bool IsAllDigits(std::string_view text) {
     return CountDigits(text) == text.size();
 }
 
+constexpr bool StartsWithDigits(std::string_view text, size_t count) {
+    return text.size() >= count && IsAllDigits(text.substr(0, count));
+}
+
 // The number that at most nine decimal digits spell.
 constexpr int NumberOf(std::string_view digits) {
     int number = 0;
@@ -53,6 +57,13 @@ constexpr int NumberOf(std::string_view digits) {
 // For looking ahead: the bytes behind a text read as 0.
 constexpr char ByteAt(std::string_view text, size_t index) {
     return index < text.size() ? text[index] : 0;
+}
+
+// Removes the first `count` bytes, which must be there, and returns them.
+constexpr std::string_view TakeFront(std::string_view& text, size_t count) {
+    const std::string_view front = text.substr(0, count);
+    text.remove_prefix(count);
+    return front;
 }
 
 constexpr std::string_view UpToZero(std::string_view text) {

@@ -87,13 +87,21 @@ int GetIso646PunctValue(char c) {
     return PunctValue(kIso646Punctuation, 232, c);
 }
 
-size_t CountGs1Alphanumerics(std::string_view text) {
-    return std::find_if_not(text.begin(), text.end(), IsAlphanumeric) - text.begin();
+bool RepaysLatchFromAlphanumeric(std::string_view rest) {
+    constexpr size_t kRunInside = 6;
+    constexpr size_t kRunAtEnd = 4;
+    const size_t digits = CountDigits(rest.substr(0, kRunInside));
+    return digits == kRunInside || (digits >= kRunAtEnd && digits == rest.size());
+}
+
+bool RepaysLatchFromIso646(std::string_view rest) {
+    constexpr size_t kRun = 10;
+    return rest.size() >= kRun && std::ranges::all_of(rest.substr(0, kRun), IsAlphanumeric);
 }
 
 bool IsValidGs1Date(std::string_view text) {
     constexpr std::array kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (CountDigits(text.substr(0, kGs1DateLength)) < kGs1DateLength) return false;
+    if (!StartsWithDigits(text, kGs1DateLength)) return false;
     const Date date(text);
     if (!InRange(date.month, 1, 12)) return false;
     const bool hasLeapDay = date.month == 2 && date.year % 4 == 0;

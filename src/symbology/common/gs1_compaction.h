@@ -27,8 +27,9 @@ Gs1CharClass GetGs1CharClass(char c);
 int GetGs1AlnumPunctValue(char c);
 int GetIso646PunctValue(char c);
 
-// How many characters at the start of `text` can be written in alphanumeric mode.
-size_t CountGs1Alphanumerics(std::string_view text);
+// Whether `rest` begins with enough characters of a denser mode to repay the latch to it.
+bool RepaysLatchFromAlphanumeric(std::string_view rest);  // digits
+bool RepaysLatchFromIso646(std::string_view rest);        // digits and other alphanumerics
 
 constexpr size_t kGs1DateLength = 6;  // YYMMDD
 

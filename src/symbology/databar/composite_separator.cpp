@@ -16,6 +16,11 @@ public:
     void LightUpTo(int end) { RunUpTo(end, 0); }
     void DarkUpTo(int end) { RunUpTo(end, kBarFlag); }
 
+    // Single modules, the first of them dark.
+    void AlternateUpTo(int end) {
+        for (uint8_t colour = kBarFlag; position_ < end; colour ^= kBarFlag) RunUpTo(position_ + 1, colour);
+    }
+
     void StartNextRow() {
         out_[length_++] = kEndOfRow;
         ++rows_;
@@ -53,9 +58,10 @@ void PutOverDataBar(RunRow linear, bool limited, SeparatorWriter& out) {
 
         out.LightUpTo(left);
         if (!limited && IsFinderElement(element)) {
-            for (int x = left; x < right; ++x) (x - left) % 2 == 0 ? out.DarkUpTo(x + 1) : out.LightUpTo(x + 1);
+            out.AlternateUpTo(right);
+        } else {
+            out.DarkUpTo(right);
         }
-        out.DarkUpTo(right);
     }
     if (!limited) out.LightUpTo(width);
 }
@@ -81,7 +87,11 @@ void PutOverEan128(RunRow linear, SeparatorWriter& out) {
     int position = 0;
     for (const uint8_t element : linear) {
         position += RunWidth(element);
-        IsBar(element) ? out.LightUpTo(position) : out.DarkUpTo(position);
+        if (IsBar(element)) {
+            out.LightUpTo(position);
+        } else {
+            out.DarkUpTo(position);
+        }
     }
 }
 

@@ -14,7 +14,7 @@ struct DataBarType {
 constexpr int kFromRuns = 0;
 
 // By model. The heights are the least that ISO/IEC 24724 allows.
-constexpr std::array<DataBarType, 7> DataBarTypeTable = {{
+constexpr std::array<DataBarType, 7> kDataBarTypeTable = {{
     {96, 33, 0},         // Omnidirectional
     {96, 13, 0},         // Truncated
     {50, 12, 1},         // Stacked
@@ -26,7 +26,7 @@ constexpr std::array<DataBarType, 7> DataBarTypeTable = {{
 
 // A stored document may name a model that does not exist.
 const DataBarType& TypeOf(DataBarModel model) {
-    return DataBarTypeTable[IsDataBarModel(model) ? int(model) - 1 : 0];
+    return kDataBarTypeTable[IsDataBarModel(model) ? int(model) - 1 : 0];
 }
 
 }  // namespace

@@ -20,25 +20,13 @@ int PaddedWordCount(int bitCount, int segmentsPerRow) {
     return words % segmentsPerRow == 0 ? words + 1 : words;
 }
 
-Mode ModeFromAlphanumeric(std::string_view rest) {
-    constexpr size_t kRunInside = 6;
-    constexpr size_t kRunAtEnd = 4;
-    const size_t digits = CountDigits(rest.substr(0, kRunInside));
-    const bool pays = digits == kRunInside || (digits >= kRunAtEnd && digits == rest.size());
-    return pays ? Mode::Numeric : Mode::Alphanumeric;
-}
-
-Mode ModeFromIso646(std::string_view rest) {
-    constexpr size_t kAlphanumericRun = 10;
-    constexpr size_t kDigitRun = 4;
-    if (CountGs1Alphanumerics(rest.substr(0, kAlphanumericRun)) < kAlphanumericRun) return Mode::Iso646;
-    return IsAllDigits(rest.substr(0, kDigitRun)) ? Mode::Numeric : Mode::Alphanumeric;
-}
-
 // Goes back to a denser mode where the characters ahead repay the latch.
 void ChooseMode(std::string_view rest, GeneralPurposeWriter& field) {
-    if (field.CurrentMode() == Mode::Iso646) field.LatchTo(ModeFromIso646(rest));
-    if (field.CurrentMode() == Mode::Alphanumeric) field.LatchTo(ModeFromAlphanumeric(rest));
+    if (field.CurrentMode() == Mode::Iso646 && RepaysLatchFromIso646(rest)) {
+        field.LatchTo(StartsWithDigits(rest, 4) ? Mode::Numeric : Mode::Alphanumeric);
+    } else if (field.CurrentMode() == Mode::Alphanumeric && RepaysLatchFromAlphanumeric(rest)) {
+        field.LatchTo(Mode::Numeric);
+    }
 }
 
 // A reader takes four bits for a digit only where the whole symbol has no room left for a pair.

@@ -13,11 +13,11 @@ constexpr size_t kIdentifierLength = 4;  // of weights and prices; the last digi
 constexpr size_t kWeightLength = 6;
 constexpr size_t kCurrencyLength = 3;
 
-// Each of these looks at the element string with which `text` begins.
-
 bool HasDigits(std::string_view text, size_t position, size_t count) {
-    return text.size() >= position + count && IsAllDigits(text.substr(position, count));
+    return text.size() >= position && StartsWithDigits(text.substr(position), count);
 }
+
+// Each of these looks at the element string with which `text` begins.
 
 bool IsWeight(std::string_view text) {
     return (text.starts_with("310") || text.starts_with("320")) && HasDigits(text, kIdentifierLength, kWeightLength);

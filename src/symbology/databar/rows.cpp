@@ -21,8 +21,9 @@ Modules ComplementOf(const Row& row) {
     Modules modules;
     for (size_t element = 0; element < row.Elements(); ++element) {
         const bool solid = !IsFinderElement(element);
-        for (int i = 0; i < row.WidthAt(element); ++i)
+        for (int i = 0; i < row.WidthAt(element); ++i) {
             modules.push_back(!row.IsBarAt(element) && (solid || i % 2 == 0));
+        }
     }
     return modules;
 }

@@ -11,6 +11,7 @@ namespace glyphor {
 namespace {
 
 using namespace datamatrix;
+using Model = DataMatrixModel;
 using Options = DataMatrixOptions;
 
 constexpr int kMaxSeries = 16;
@@ -23,7 +24,7 @@ constexpr uint8_t kMacro06 = 237;
 
 // Empty when the size index names no size.
 Sizes AllowedSizes(const Options& options) {
-    const bool square = options.model == Options::kSquare || options.model == Options::kSquareGs1;
+    const bool square = options.model == Model::Square || options.model == Model::SquareGs1;
     const Sizes sizes = square ? Sizes(kSquareSizes) : Sizes(kRectangularSizes);
     if (options.sizeIndex == 0) return sizes;
     return InRange(options.sizeIndex, 1, int(sizes.size())) ? sizes.subspan(options.sizeIndex - 1, 1) : Sizes();
@@ -50,7 +51,7 @@ std::string_view PutLeadingEscape(std::string_view data, Codewords& out) {
 
 void PutMessage(std::string_view data, const Options& options, Sizes sizes, Codewords& out) {
     if (options.series.IsSeries()) PutSeriesHeader(options, out);
-    if (options.model >= Options::kSquareGs1) out.push_back(kFnc1);
+    if (options.model >= Model::SquareGs1) out.push_back(kFnc1);
     if (!options.series.IsSeries() || options.series.index == 1) data = PutLeadingEscape(data, out);
     EncodeDataMatrixData(data, sizes, out);
 }
@@ -85,7 +86,7 @@ void BuildDataMatrixSymbol(Codewords& codewords, const Size& size, SymbolBlock o
 
 Status EncodeDataMatrix(std::string_view data, const Options& options, SymbolBlock out, SymbolSizeWord& sizeWord) {
     sizeWord = {};
-    if (!InRange(options.model, Options::kSquare, Options::kRectangularGs1)) return Status::BadModel;
+    if (options.model < Model::Square || options.model > Model::RectangularGs1) return Status::BadModel;
     if (options.series.IsSeries() && !options.series.IsValid(kMaxSeries)) return Status::BadSeries;
     if (data.size() > kMaxDataBytes) return Status::TooLong;
 

@@ -8,13 +8,11 @@
 
 namespace glyphor {
 
-struct DataMatrixOptions {
-    static constexpr int kSquare = 1;
-    static constexpr int kRectangular = 2;
-    static constexpr int kSquareGs1 = 3;
-    static constexpr int kRectangularGs1 = 4;
+// The values of DmxModel.
+enum class DataMatrixModel { Square = 1, Rectangular, SquareGs1, RectangularGs1 };
 
-    int model = kSquare;
+struct DataMatrixOptions {
+    DataMatrixModel model = DataMatrixModel::Square;
     int sizeIndex = 0;      // from 1 among the sizes of the model's shape; 0 takes the smallest that holds the data
     SeriesPosition series;  // at most 16 symbols; with a total below 2 there is none, and the index is not looked at
     uint16_t parity = 0;    // identifies the series: the sum of the bytes of all its pieces

@@ -58,7 +58,7 @@ public:
 
     void Run() {
         while (!rest_.empty() && !out_.overflowed()) {
-            if (IsDigit(rest_[0]) && IsDigit(ByteAt(rest_, 1))) {
+            if (StartsWithDigits(rest_, 2)) {
                 out_.push_back(kDigitPairs + NumberOf(Take(2)));
             } else if (!TryMode(Choose(Mode::Ascii))) {
                 PutAscii(Take(1)[0]);
@@ -70,11 +70,7 @@ private:
     Mode Choose(Mode current) { return lookAhead_.ChooseDataMatrixMode(current, length_ - rest_.size()); }
     bool StaysIn(Mode mode, size_t bytesNeeded) { return rest_.size() >= bytesNeeded && Choose(mode) == mode; }
 
-    std::string_view Take(size_t count) {
-        const std::string_view taken = rest_.substr(0, count);
-        rest_.remove_prefix(count);
-        return taken;
-    }
+    std::string_view Take(size_t count) { return TakeFront(rest_, count); }
 
     // A mode that hands back without having taken a byte would be chosen again for ever, so it is undone.
     bool TryMode(Mode mode) {

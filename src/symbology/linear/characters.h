@@ -18,6 +18,9 @@ constexpr size_t kMaxRatioLength = 120;   // bytes of data in the symbologies of
 constexpr size_t kMaxModuleLength = 250;  // in Code 93 and Code 128
 constexpr int kMaxCharacterGap = 10;
 
+// The data characters of Code 39 and Code 93, in the order of their values.
+constexpr std::string_view kAlphanumerics = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+
 // A symbol's characters, each as its index in the table of patterns.
 using Values = FixedVector<uint8_t, kMaxModuleLength + 8>;
 

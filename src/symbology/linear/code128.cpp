@@ -31,10 +31,6 @@ constexpr int CharacterValue(char c) {
     return c - ' ';
 }
 
-constexpr bool StartsWithDigits(std::string_view text, size_t count) {
-    return text.size() >= count && IsAllDigits(text.substr(0, count));
-}
-
 bool IsEan128(LinearEncoderId id) {
     return id >= LinearEncoderId::Ean128A;
 }
@@ -193,8 +189,7 @@ void Code128Writer::PutDigitPair() {
     SwitchTo(CodeSet::C);
     Show(rest_);
     Show(rest_.substr(1));
-    PutValue(NumberOf(rest_.substr(0, 2)));
-    rest_.remove_prefix(2);
+    PutValue(NumberOf(TakeFront(rest_, 2)));
 }
 
 // In set A the values of lower case belong to the control characters, which is how users write those.

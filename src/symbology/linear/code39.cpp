@@ -5,9 +5,7 @@
 namespace glyphor::linear {
 namespace {
 
-constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*";
-constexpr uint8_t kStartStop = kCharacters.find('*');
-constexpr std::string_view kDataCharacters = kCharacters.substr(0, kStartStop);
+constexpr uint8_t kStartStop = kAlphanumerics.size();  // written as an asterisk
 
 constexpr Pattern<9> kPatterns[] = {
     {"nnnwwnwnn"}, {"wnnwnnnnw"}, {"nnwwnnnnw"}, {"wnwwnnnnn"}, {"nnnwwnnnw"}, {"wnnwwnnnn"},  // 0
@@ -32,11 +30,11 @@ Status EncodeCode39(const Request& request, ElementWriter& elements, HriText& te
 
     Values values;
     values.push_back(kStartStop);
-    if (!AppendValues(data, kDataCharacters, values)) return Status::BadData;
-    if (options.checkDigits > 0) values.push_back(SumOf(std::span(values).subspan(1)) % kDataCharacters.size());
+    if (!AppendValues(data, kAlphanumerics, values)) return Status::BadData;
+    if (options.checkDigits > 0) values.push_back(SumOf(std::span(values).subspan(1)) % kAlphanumerics.size());
     values.push_back(kStartStop);
 
-    for (const uint8_t value : values) text.push_back(kCharacters[value]);
+    for (const uint8_t value : values) text.push_back(value == kStartStop ? '*' : kAlphanumerics[value]);
     PutWithGaps(values, kPatterns, options.characterGap, elements);
     return Status::Ok;
 }

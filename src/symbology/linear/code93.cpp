@@ -5,9 +5,8 @@
 namespace glyphor::linear {
 namespace {
 
-constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 constexpr std::string_view kShifts = "$%/+";  // written behind an at sign; their values follow the characters'
-constexpr uint8_t kStartStop = kCharacters.size() + kShifts.size();
+constexpr uint8_t kStartStop = kAlphanumerics.size() + kShifts.size();
 constexpr int kCheckModulus = 47;
 
 constexpr Pattern<6> kPatterns[] = {
@@ -24,10 +23,10 @@ constexpr Pattern kTerminationBar = "1";
 bool AppendData(std::string_view data, Values& values) {
     for (size_t i = 0; i < data.size(); ++i) {
         if (data[i] != '@') {
-            if (!AppendValue(data[i], kCharacters, values)) return false;
+            if (!AppendValue(data[i], kAlphanumerics, values)) return false;
         } else if (++i < data.size()) {
             if (!AppendValue(data[i], kShifts, values)) return false;
-            values.back() += kCharacters.size();
+            values.back() += kAlphanumerics.size();
         }
     }
     return true;

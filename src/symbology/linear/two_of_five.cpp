@@ -27,6 +27,13 @@ void PutInterleaved(const Pattern<5>& bars, const Pattern<5>& spaces, ElementWri
     }
 }
 
+template <class Start, class Stop>
+void PutStf(const Start& start, std::string_view digits, const Stop& stop, ElementWriter& elements) {
+    elements.Put(start);
+    for (const char digit : digits) PutInterleaved(PatternOf(digit), kNarrowSpaces, elements);
+    elements.Put(stop);
+}
+
 }  // namespace
 
 Status EncodeItf(const Request& request, ElementWriter& elements, HriText& text) {
@@ -38,8 +45,9 @@ Status EncodeItf(const Request& request, ElementWriter& elements, HriText& text)
 
     const std::string_view digits = text.view();
     elements.Put(kShortStart);
-    for (size_t i = 0; i < digits.size(); i += 2)
+    for (size_t i = 0; i < digits.size(); i += 2) {
         PutInterleaved(PatternOf(digits[i]), PatternOf(digits[i + 1]), elements);
+    }
     elements.Put(kShortStop);
     return Status::Ok;
 }
@@ -49,10 +57,11 @@ Status EncodeStf(const Request& request, ElementWriter& elements, HriText& text)
     text.append(request.data);
     if (request.options.checkDigits > 0) text.push_back(Gs1CheckDigit(request.data));
 
-    const bool isShort = request.id == LinearEncoderId::StfShort;
-    isShort ? elements.Put(kShortStart) : elements.Put(kNormalStart);
-    for (const char digit : text.view()) PutInterleaved(PatternOf(digit), kNarrowSpaces, elements);
-    isShort ? elements.Put(kShortStop) : elements.Put(kNormalStop);
+    if (request.id == LinearEncoderId::StfShort) {
+        PutStf(kShortStart, text.view(), kShortStop, elements);
+    } else {
+        PutStf(kNormalStart, text.view(), kNormalStop, elements);
+    }
     return Status::Ok;
 }
 

@@ -17,7 +17,7 @@ public:
 
     void Run() {
         while (!rest_.empty()) {
-            if (NumberIsNext()) {
+            if (StartsWithDigits(rest_, kNumericShiftDigits)) {
                 PutMaxiCodeNumericShift();
             } else if (kCharacters[rest_[0]].IsIn(set_)) {
                 PutValues(set_, 1);
@@ -28,20 +28,14 @@ public:
     }
 
 private:
-    bool NumberIsNext() const {
-        return rest_.size() >= kNumericShiftDigits && IsAllDigits(rest_.substr(0, kNumericShiftDigits));
-    }
-
     void PutMaxiCodeNumericShift() {
-        const int number = NumberOf(rest_.substr(0, kNumericShiftDigits));
+        const int number = NumberOf(TakeFront(rest_, kNumericShiftDigits));
         out_.push_back(kNumericShift);
         for (int shift = 24; shift >= 0; shift -= kCodewordBits) out_.push_back(number >> shift & 63);
-        rest_.remove_prefix(kNumericShiftDigits);
     }
 
     void PutValues(CodeSet set, size_t count) {
-        for (const char byte : rest_.substr(0, count)) out_.push_back(kCharacters[byte].ValueIn(set));
-        rest_.remove_prefix(count);
+        for (const char byte : TakeFront(rest_, count)) out_.push_back(kCharacters[byte].ValueIn(set));
     }
 
     void LeaveSet(CodeSet target) {

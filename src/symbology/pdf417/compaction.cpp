@@ -71,7 +71,7 @@ private:
 
     bool TextFollows() const {
         return std::ranges::count_if(Ahead(kMinTextRun), IsTextCharacter) == kMinTextRun &&
-               CountDigits(Ahead(kMinNumericRun)) < kMinNumericRun;
+               !StartsWithDigits(data_.substr(position_), kMinNumericRun);
     }
 
     std::string_view Take(size_t count) {

@@ -43,14 +43,12 @@ void PutEncodationMethod(std::string_view& rest, BitWriter& bits, GeneralPurpose
 // The mode to go on in: a denser one when enough of the characters ahead suit it.
 Mode ChooseMode(Mode mode, std::string_view rest) {
     if (mode == Mode::Numeric) return mode;
-    const std::string_view ahead = rest.substr(0, 10);
-    const size_t digits = CountDigits(ahead);
-    if (mode == Mode::Alphanumeric) return digits >= 6 || (digits >= 4 && digits == rest.size()) ? Mode::Numeric : mode;
+    if (mode == Mode::Alphanumeric) return RepaysLatchFromAlphanumeric(rest) ? Mode::Numeric : mode;
 
-    if (digits >= 4) return Mode::Numeric;
-    if (CountGs1Alphanumerics(ahead) < 10) return mode;
-    if (digits >= 2) return Mode::Numeric;
-    return std::ranges::none_of(ahead.substr(0, 5), IsDigit) ? Mode::Alphanumeric : mode;
+    if (StartsWithDigits(rest, 4)) return Mode::Numeric;
+    if (!RepaysLatchFromIso646(rest)) return mode;
+    if (StartsWithDigits(rest, 2)) return Mode::Numeric;
+    return std::ranges::none_of(rest.substr(0, 5), IsDigit) ? Mode::Alphanumeric : mode;
 }
 
 [[nodiscard]] bool PutElementString(std::string_view rest, BitWriter& bits, GeneralPurposeWriter& field) {

@@ -131,6 +131,16 @@ TEST(Composite, LaysOutTheBlock) {
     EXPECT_EQ(symbol.text.view(), "4901234567894\r\n(10)abc");
 }
 
+// The shortest element string takes the most parentheses, and what overflows the text would be dropped.
+TEST(Composite, TheLongestTextIsWhole) {
+    std::string linear, above, linearText, aboveText;
+    for (int i = 0; i < 37; ++i) linear += "2001", linearText += "(20)01";
+    for (int i = 0; i < 632; ++i) above += "2001", aboveText += "(20)01";
+    const CompositeOptions largest = {.model = kEan128CcC, .eccSetting = 1, .layout = {.columns = 29}};
+    EXPECT_EQ(Composite(linear + '\r' + above, largest).text.view(), linearText + "\r\n" + aboveText);
+    EXPECT_EQ(Composite(linear + '\r' + above + "2001", largest).status, Status::TooLong);
+}
+
 // Widths from a space on, as runs.
 Bytes Alternating(std::string_view widths) {
     Bytes runs;

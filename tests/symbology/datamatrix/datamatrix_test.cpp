@@ -15,6 +15,7 @@ namespace glyphor {
 namespace {
 
 using namespace test;
+using enum DataMatrixModel;
 using Options = DataMatrixOptions;
 
 struct Symbol {
@@ -82,11 +83,11 @@ TEST(DataMatrix, GoesOnWhenAModeTakesNothing) {
 
 TEST(DataMatrix, EverySizeHoldsItsCapacityAndNoMore) {
     RandomData random;
-    for (const int model : {Options::kSquare, Options::kRectangular}) {
+    for (const DataMatrixModel model : {Square, Rectangular}) {
         int sizeIndex = 0;
         using datamatrix::Sizes;
         for (const auto& size :
-             model == Options::kSquare ? Sizes(datamatrix::kSquareSizes) : Sizes(datamatrix::kRectangularSizes)) {
+             model == Square ? Sizes(datamatrix::kSquareSizes) : Sizes(datamatrix::kRectangularSizes)) {
             const Options fixed{model, ++sizeIndex};
             const std::string digits = random.Digits(2 * size.dataCodewords);
             const Reading reading = Symbol(digits, {model}).Read();
@@ -119,7 +120,7 @@ TEST(DataMatrix, RandomDataScanBack) {
         const int length = random.Between(1, rectangular ? 24 : random.OneIn(25) ? 1000 : 60);
         std::string data = random.OneIn(3) ? random.EveryClass(length) : random.From(random.Pick(kAlphabets), length);
         if (data[0] == '@') data[0] = 'A';
-        ASSERT_EQ(Symbol(data, {rectangular ? Options::kRectangular : Options::kSquare}).Read().bytes, data);
+        ASSERT_EQ(Symbol(data, {rectangular ? Rectangular : Square}).Read().bytes, data);
     }
 }
 
@@ -131,8 +132,8 @@ TEST(DataMatrix, AtSignCountsOnlyAtTheStart) {
         const char* bytes;
     } kCases[] = {
         {"@110AB@121", {}, "]d2", "10AB@121"},
-        {"10AB", {Options::kSquareGs1}, "]d2", "10AB"},
-        {"10AB", {Options::kRectangularGs1}, "]d2", "10AB"},
+        {"10AB", {SquareGs1}, "]d2", "10AB"},
+        {"10AB", {RectangularGs1}, "]d2", "10AB"},
         {"@5AB", {}, "]d1", "[)>\03605\035AB\036\004"},
         {"@6AB", {}, "]d1", "[)>\03606\035AB\036\004"},
         {"@@1", {}, "]d1", "@1"},
@@ -140,7 +141,7 @@ TEST(DataMatrix, AtSignCountsOnlyAtTheStart) {
         {"@", {}, "]d1", "@"},
         {"@110AB", {.series = {1, 2}}, "]d2", "10AB"},
         {"@110AB", {.series = {2, 2}}, "]d1", "@110AB"},
-        {"10AB", {.model = Options::kSquareGs1, .series = {1, 2}}, "]d2", "10AB"},
+        {"10AB", {.model = SquareGs1, .series = {1, 2}}, "]d2", "10AB"},
     };
     for (const auto& [data, options, identifier, bytes] : kCases) {
         const Reading reading = Symbol(data, options).Read();
@@ -181,8 +182,8 @@ TEST(DataMatrix, ReportsTheFirstFailure) {
         Options options;
         Status status;
     } kCases[] = {
-        {"model before series", "A", {0, 0, {3, 2}}, Status::BadModel},
-        {"model 5", "A", {5}, Status::BadModel},
+        {"model before series", "A", {DataMatrixModel(0), 0, {3, 2}}, Status::BadModel},
+        {"model 5", "A", {DataMatrixModel(5)}, Status::BadModel},
         {"series before length", tooManyBytes, {.series = {3, 2}}, Status::BadSeries},
         {"1 of 17", "A", {.series = {1, 17}}, Status::BadSeries},
         {"1 of 100", "A", {.series = {1, 100}}, Status::BadSeries},
@@ -191,10 +192,10 @@ TEST(DataMatrix, ReportsTheFirstFailure) {
         {"bytes before size", tooManyBytes, {.sizeIndex = 25}, Status::TooLong},
         {"2,179 codewords before size", std::string(2179, '~'), {.sizeIndex = 25}, Status::TooLong},
         {"size before capacity", std::string(2178, '~'), {.sizeIndex = 25}, Status::BadSize},
-        {"rectangle 7", "A", {Options::kRectangular, 7}, Status::BadSize},
+        {"rectangle 7", "A", {Rectangular, 7}, Status::BadSize},
         {"negative size", "A", {.sizeIndex = -1}, Status::BadSize},
         {"beyond the largest square", std::string(1559, '~'), {}, Status::TooLong},
-        {"beyond the largest rectangle", std::string(50, '~'), {Options::kRectangular}, Status::TooLong},
+        {"beyond the largest rectangle", std::string(50, '~'), {Rectangular}, Status::TooLong},
     };
     for (const auto& [name, data, options, status] : kCases) {
         const Symbol symbol(data, options);

@@ -142,7 +142,25 @@ TEST(Linear, ElementsOfWhatNoReaderKnows) {
         EXPECT_EQ(Spelling(symbol.elements), elements) << data;
         EXPECT_EQ(symbol.text, text);
     }
-    EXPECT_EQ(Encoded(Id::Msi, "1234", {2}).text, "123448");
+}
+
+TEST(Linear, CheckCharactersOfWhatNoReaderKnows) {
+    const struct {
+        const char* name;
+        Id id;
+        std::string data;
+        int checkDigits;
+        std::string check;
+    } kCases[] = {
+        {"the second digit covers the first", Id::Msi, "1234", 2, "48"},
+        {"doubled digits above nine", Id::Msi, "7992739871", 1, "3"},
+        {"weights from the right, and no filling zero", Id::StfShort, "1234", 1, "8"},
+        {"a remainder carried through every character", Id::PlesseyDual, "0123456789ABCDEF", 0, "90"},
+        {"its complement", Id::Anker, "0123456789ABCDEF", 0, "6F"},
+    };
+    for (const auto& [name, id, data, checkDigits, check] : kCases) {
+        EXPECT_EQ(Encoded(id, data, {checkDigits}).text, data + check) << name;
+    }
 }
 
 TEST(Linear, KeepsItsLimitsAndRefusesZeroBytesInsideTheData) {
@@ -164,6 +182,9 @@ TEST(Linear, KeepsItsLimitsAndRefusesZeroBytesInsideTheData) {
         data[maxLength - 2] = '\0';
         EXPECT_EQ(Encoded(id, data).status, Status::BadData);
     }
+    // Of Code 39's asterisks only the closing one counts.
+    EXPECT_EQ(Encoded(Id::Code39, '*' + std::string(120, '7')).status, Status::Ok);
+    EXPECT_EQ(Encoded(Id::Code39, std::string(120, '7') + '*').status, Status::TooLong);
 }
 
 TEST(Linear, AFailureLeavesNeitherElementsNorText) {
