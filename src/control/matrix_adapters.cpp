@@ -105,7 +105,7 @@ Status CGlyphorCtrl::EncodeTezra() {
 
     const std::lock_guard lock(theSharedStateLock);
     if (theTezragen.CodePage == 0) theTezragen.CodePage = CurrentMultibyteCodePage();
-    theTezragen.AtMark = AtMark && !compress;
+    theTezragen.AtMark = AtMark != 0;
     theTezragen.DrawnWhole = layout != SeriesLayout::OneSymbol;
     const Status status = BuildSeries(theTezragen, TezraModel, data, [&](SymbolBlock out, int version) {
         const Status made = theTezragen.Encode(method, data, out, version);
