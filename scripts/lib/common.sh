@@ -9,7 +9,7 @@ windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools l
     googletest cpp)
 wine_packages=(wine wine64 xvfb fonts-liberation fonts-ocr-b)
 native_packages=(cmake ninja-build g++ zlib1g-dev libpng-dev libgtest-dev libbenchmark-dev)
-fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev zlib1g-dev)
+fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev zlib1g-dev pkg-config libzxing-dev libdmtx-dev libzbar-dev)
 
 step() { printf '\n== %s\n' "$*"; }
 
