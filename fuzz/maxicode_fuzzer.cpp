@@ -82,6 +82,10 @@ std::string ThreeDigits(std::string_view digits) {
     return std::string(digits).append(3 - digits.size(), '0');
 }
 
+constexpr bool HasFields(int mode) {
+    return mode == 2 || mode == 3;
+}
+
 // What a symbol says: in modes 2 and 3 the postal code, country and class of service, each followed by GS, and
 // then the message.
 struct Meaning {
@@ -91,7 +95,7 @@ struct Meaning {
 
 // Nothing where no symbol may be made of the data.
 std::optional<Meaning> MeaningOf(std::string_view data, int mode) {
-    if (mode != 2 && mode != 3) return Meaning{.message = data};
+    if (!HasFields(mode)) return Meaning{.message = data};
     std::string_view rest = data;
     const Field fields[] = {TakeField(rest, 9), TakeField(rest, 3), TakeField(rest, 3)};
     // The fields come either each with its comma or full without: a full field without one that is followed by a
@@ -117,12 +121,15 @@ std::optional<Meaning> MeaningOf(std::string_view data, int mode) {
     return meaning;
 }
 
-// A reader passes a carrier's message on as ISO/IEC 15434 has it: behind a header "[)>" RS "01" GS and the two
-// digits of the year, if the message begins with one.
+// A carrier's message may begin as ISO/IEC 15434 has it, with "[)>" RS "01" GS and the two digits of the year.
+constexpr std::string_view kCarrierHeader = "[)>\03601\035";
+constexpr size_t kCarrierHeaderLength = kCarrierHeader.size() + 2;
+
+// A reader passes the fields on behind such a header.
 std::string AsTransmitted(const Meaning& meaning) {
-    constexpr std::string_view kHeader = "[)>\03601\035";
-    const size_t split =
-        meaning.message.starts_with(kHeader) && meaning.message.size() >= kHeader.size() + 2 ? kHeader.size() + 2 : 0;
+    const size_t split = meaning.message.starts_with(kCarrierHeader) && meaning.message.size() >= kCarrierHeaderLength
+                             ? kCarrierHeaderLength
+                             : 0;
     return std::string(meaning.message.substr(0, split)) + meaning.fields + std::string(meaning.message.substr(split));
 }
 
@@ -219,6 +226,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
     }
     if (status != Status::Ok) return 0;
     if (!meaning) ReportMismatch(Describe(modeSetting, series) + " made", data, "status -2", "a symbol");
-    if (FillsItsBox(MaxiCodeGrid::In(block))) ReadBack(data, modeSetting, series, *meaning, MaxiCodeGrid::In(block));
+    // zxing-cpp 1.4 reads beyond its buffer where a carrier's header ends before the year.
+    const bool cutHeader =
+        meaning->message.starts_with(kCarrierHeader) && meaning->message.size() < kCarrierHeaderLength;
+    if (FillsItsBox(MaxiCodeGrid::In(block)) && !(HasFields(modeSetting + 1) && cutHeader)) {
+        ReadBack(data, modeSetting, series, *meaning, MaxiCodeGrid::In(block));
+    }
     return 0;
 }
