@@ -67,7 +67,10 @@ TEST(Text, IsWholeCentredAndTurnsWithTheBars) {
                 control.Set("Rotate", turn % 4);
                 const Image image = Turned(FileImage(control, format), -turn);
                 const Area text = InkOf(Below(image, InkOf(image).top + bars + 1));
-                EXPECT_LE(DistanceBetween(text, InkOf(Below(upright, 1))), kPitch)
+                // An enhanced metafile keeps the advance of each character in whole dots, measured on the printer.
+                // Where the printer's pixels are no whole number of dots, each may lose most of a dot.
+                const int slack = format == kEmf && display == kUserFontText ? glyphs : 0;
+                EXPECT_LE(DistanceBetween(text, InkOf(Below(upright, 1))), kPitch + slack)
                     << "Rotate " << turn % 4 << ", format " << format;
             }
         }
