@@ -47,28 +47,34 @@ TEST(Adapters, ResolveBackslashEscapes) {
     }
 }
 
+// The second byte of a Shift-JIS kanji may be an at sign.
 TEST(Adapters, KnowWhichEscapesTheirSymbologyHas) {
     const struct {
         int codeType;
         Settings settings;
         std::string_view format;
         std::string_view scanned;
+        std::string_view data = R"(ABC\41@1)";
     } kCases[] = {
         {kQrCode, {}, "QRCode", "ABCA@1"},
         {kQrCode, {{"AtMark", 1}}, "QRCode", "ABCA\x1D"},
+        {kQrCode, {{"AtMark", 1}}, "QRCode", "\x81@123", "\x81@123"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@1", "10AB\x81@1"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@\x1D", "10AB\x81@@1"},
         {kMaxiCode, {{"MaxiCodeMode", 3}}, "MaxiCode", "ABCA@1"},
         {kPdf417, {{"AtMark", 1}}, "PDF417", "ABCA@1"},
         {kTezra, {}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}}, kTezraFormat, "ABCA\x1D"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}, {"TezraModel", 3}}, kTezraFormat, "ABCA\x1D"},
+        {kTezra, {{"AtMark", 1}}, kTezraFormat, "\x81@123", "\x81@123"},
         {kCode128, {}, "Code128", "ABC\\41\x1D"},
     };
-    for (const auto& [codeType, settings, format, scanned] : kCases) {
-        const Control control = Given(codeType, settings, R"(ABC\41@1)");
+    for (const auto& [codeType, settings, format, scanned, data] : kCases) {
+        const Control control = Given(codeType, settings, data);
         control.Set("EscapeStr", 1);
-        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format;
-        EXPECT_EQ(control.Text("InputData"), R"(ABC\41@1)");
+        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format << ' ' << data;
+        EXPECT_EQ(control.Text("InputData"), data);
     }
 }
 

@@ -98,8 +98,11 @@ TEST(QrCode, ScansBackToItsData) {
         {"escapes left alone", "A@1B", {}},
         {"escapes", "@@1@12@", {.atMark = true}, "@\x1D\0352@"},
         {"escapes in raw bytes", "A@1", {.rawBytes = true, .atMark = true}, "A\x1D"},
+        {"an at sign that ends a kanji", "\x81@123", {.atMark = true}},
+        {"an at sign that ends a Chinese character", "\xA4@1", {.codePage = 950, .atMark = true}},
         {"a GS1 separator", "10ABC@12112345", {.model = kGs1}, "10ABC\0352112345"},
         {"a GS1 percent sign", "10AB%CD", {.model = kGs1}},
+        {"a GS1 kanji that ends in an at sign", "10AB\x83@1", {.model = kGs1}},
     };
     for (const auto& [name, data, settings, expected] : kCases) {
         const QrSymbol symbol = MakeQr(data, settings);
