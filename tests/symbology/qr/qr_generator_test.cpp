@@ -56,6 +56,19 @@ TEST(QrCode, MicroSymbolsScanAtEveryLength) {
     EXPECT_GT(made, 400);
 }
 
+// The last data codeword of M1 and M3 has four bits, which padding leaves 0.
+TEST(QrCode, MicroPaddingNeedsNoCorrection) {
+    const std::tuple<std::string_view, int, int> kCases[] = {
+        {"1", 1, kL}, {"12", 1, kL}, {"123", 1, kL}, {"1234567890", 3, kM}, {"AB12", 3, kL},
+    };
+    for (const auto& [data, version, level] : kCases) {
+        const Reading reading = MakeQr(data, {.model = kMicro, .level = level, .version = version}).Read();
+        EXPECT_EQ(reading.bytes, data);
+        EXPECT_FALSE(reading.corrected) << data;
+        EXPECT_EQ(reading.version, 'M' + std::to_string(version));
+    }
+}
+
 TEST(QrCode, HoldsAsMuchAsTheStandardSaysAndNoMore) {
     const struct {
         int model, version, level;
