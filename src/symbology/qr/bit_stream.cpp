@@ -1,7 +1,5 @@
 #include "symbology/qr/bit_stream.h"
 
-#include <algorithm>
-
 #include "symbology/common/bit_writer.h"
 #include "symbology/common/codeword_blocks.h"
 #include "symbology/common/segment_mode.h"
@@ -86,7 +84,8 @@ void BuildDataStream(const SegmentList& segments, const Options& options, Versio
     PutSymbolHeader(out, options, parity);
     for (const QRSegment& segment : segments) PutSegment(out, segment, version, options.codePage);
     out.Put(0, TerminatorBits(version));
-    PadCodewords(codewords.subspan(std::min(out.Finish(), codewords.size())));
+    // The half codeword of M1 and M3 is padded with zeros (ISO/IEC 18004, 7.4.10).
+    PadDataCodewords(codewords, out.Finish(), version.CapacityAt(options.level).dataBits);
 }
 
 }  // namespace glyphor::qr
