@@ -71,7 +71,7 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
     const GreyImage image = DrawMatrix(matrix, 3, 2);  // libdmtx finds a smaller symbol only at three pixels a module
 
     // zxing-cpp 1.4 reads the largest size only with the check codewords in the other order, which begins them
-    // at the ninth block. Two FNC1 at the start are its AIM form, which it reports with no separator.
+    // at the ninth block. An FNC1 right behind the first it takes for the AIM form, which gives no separator.
     if (matrix.rows != 144 && !meaning.twoFnc1) {
         const Reading reading = ReadWithZXing(image, ZXing::BarcodeFormat::DataMatrix, true);
         ExpectBytes(what + " (zxing-cpp)", data, reading, meaning.bytes);
