@@ -184,7 +184,7 @@ SplitPoints Balanced(const SplitPoints& old, const PieceSizes& sizes) {
 
 uint16_t CalcParity(const Text& text) {
     uint16_t crc = 0;
-    text.ForEachByte(0, text.size(), [&](char byte) { crc = uint16_t(crc << 8 ^ kCrcTable[crc >> 8 ^ byte]); });
+    text.ForEachByte(0, text.size(), [&](uint8_t byte) { crc = uint16_t(crc << 8 ^ kCrcTable[crc >> 8 ^ byte]); });
     return crc;
 }
 
