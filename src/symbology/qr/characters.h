@@ -22,7 +22,7 @@ constexpr bool IsTwoByteCharAt(int codePage, std::string_view text, size_t index
 
 // The class of the character that starts at `index`.
 constexpr Mode ClassifyChar(std::string_view text, size_t index, const Options& options) {
-    const char first = text[index];
+    const uint8_t first = text[index];
     if (IsDigit(first)) return Mode::Numeric;
     if (first == '%' && options.percentIsByte) return Mode::Byte;
     if (first < 0x80) return kAlphanumericValues[first] >= 0 ? Mode::Alphanumeric : Mode::Byte;

@@ -66,9 +66,9 @@ TEST(Code128, ChoosesItsSetsAndScansBack) {
 
 TEST(Code128, EveryCharacterScansBack) {
     std::string data, scanned;
-    for (char c = ' '; c <= 0x7F; ++c) {
-        data.append(c == '@' ? 2 : 1, c);
-        scanned += c;
+    for (int c = ' '; c <= 0x7F; ++c) {
+        data.append(c == '@' ? 2 : 1, char(c));
+        scanned += char(c);
     }
     EXPECT_EQ(Encoded(Id::Code128B, data).ReadAs("Code128").bytes, scanned);
 }
