@@ -11,7 +11,7 @@ namespace glyphor::qr {
 
 // The characters of code page 874 beyond ASCII: its Thai letters and digits, and the euro sign, the ellipsis, the
 // quotes, the bullet, the dashes and the no-break space. Several are also lead bytes of Shift-JIS kanji.
-constexpr bool IsThaiCodePageChar(char c) {
+constexpr bool IsThaiCodePageChar(uint8_t c) {
     return IsThaiChar(c) || c == 0x80 || c == 0x85 || InRange(c, 0x91, 0x97) || c == 0xA0;
 }
 
