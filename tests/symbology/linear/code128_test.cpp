@@ -101,6 +101,7 @@ TEST(Ean128, ShowsItsIdentifiers) {
         {"an identifier at the second digit of a pair", "402123456789012345678172612312012",
          "(402)123456789012345678(17)261231(20)12"},
         {"an unknown identifier", "551210", "551210"},
+        {"an at sign before an identifier", "@@15PF", "@(15)PF"},
     };
     for (const auto& [name, data, text] : kCases) {
         for (const Id id : {Id::Ean128A, Id::Ean128C, Id::Ean128Auto}) EXPECT_EQ(Encoded(id, data).text, text) << name;
