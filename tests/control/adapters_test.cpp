@@ -213,6 +213,7 @@ TEST(Adapters, ShowTheTextOfTheseDataAndNoOthers) {
         {kEan13, {}, "49A", ""},
         {kEan13, {}, "", ""},
         {kEan128, {}, "10ABC@117270331", "(10)ABC(17)270331"},
+        {kEan128, {}, "@@15PF", "@(15)PF"},
         {kMsi, {{"ChkDigit", 2}}, "1234", "123448"},
         {kDataBar, {}, "0112345", "(01)00000000123457"},
         {kDataBar, {}, "01", "01"},

@@ -64,7 +64,7 @@ std::string WithQrSeparators(const std::string& data, int codePage, bool text) {
     std::string meant;
     for (size_t at = 0; at < data.size();) {
         const bool separator = data.compare(at, 2, "@1") == 0;
-        const char first = data[at];
+        const uint8_t first = data[at];
         const bool thai = codePage == kCodePageThai &&
                           (first >= 0xA0 || first == 0x80 || first == 0x85 || InRange(first, 0x91, 0x97));
         const size_t length = separator || (text && !thai && IsDoubleByteAt(codePage, data, at)) ? 2 : 1;

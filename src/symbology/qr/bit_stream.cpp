@@ -36,11 +36,12 @@ void PutAlphanumeric(BitWriter& out, std::string_view text) {
 }
 
 void PutBytes(BitWriter& out, std::string_view bytes) {
-    for (const char byte : bytes) out.Put(byte, 8);
+    for (const uint8_t byte : bytes) out.Put(byte, 8);
 }
 
 void PutThai(BitWriter& out, std::string_view codes) {
-    for (size_t i = 0; i < codes.size(); i += 2) out.Put(codes[i] << 8 | codes[i + 1], kWideCharacterBits);
+    for (size_t i = 0; i < codes.size(); i += 2)
+        out.Put(uint8_t(codes[i]) << 8 | uint8_t(codes[i + 1]), kWideCharacterBits);
 }
 
 void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int codePage) {

@@ -88,7 +88,7 @@ private:
     void PutBytes(const TezraSegment& segment) {
         Put(options_.compressed ? Indicator::Compressed : Indicator::Byte);
         PutCount(Mode::Byte, segment.count);
-        text_.ForEachByte(segment.start, segment.end, [&](char byte) { bits_.Put(byte, 8); });
+        text_.ForEachByte(segment.start, segment.end, [&](uint8_t byte) { bits_.Put(byte, 8); });
     }
 
     void PutKanji(const TezraSegment& segment) {

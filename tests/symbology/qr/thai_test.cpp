@@ -20,7 +20,7 @@ TEST(QrThai, TheListKeepsItsShapeAndItsText) {
         const std::string_view phrase = qr::ListedPhrase(number);
         EXPECT_TRUE(std::ranges::all_of(phrase, qr::IsDictionaryChar)) << number;
         lengths.push_back(phrase.size());
-        for (const char c : phrase) hash = hash * 31 + c;
+        for (const uint8_t c : phrase) hash = hash * 31 + c;
     }
     EXPECT_TRUE(std::ranges::is_sorted(lengths));
     for (const auto& [length, count] : std::map<size_t, int>{{1, 182}, {2, 359}, {3, 537}, {4, 523}, {5, 315}}) {
