@@ -50,7 +50,21 @@ Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool 
     };
 }
 
-Reading ReadWithDmtx(const GreyImage& image) {
+namespace {
+
+int DmtxSizeIndex(int rows, int columns) {
+    for (int index = 0; index < DmtxSymbolSquareCount + DmtxSymbolRectCount; ++index) {
+        if (dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, index) == rows &&
+            dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, index) == columns) {
+            return index;
+        }
+    }
+    return DmtxSymbolShapeAuto;
+}
+
+}  // namespace
+
+Reading ReadWithDmtx(const GreyImage& image, int rows, int columns) {
     // libdmtx takes the pixels as writable, though decoding only reads them.
     auto* pixels = const_cast<uint8_t*>(image.Pixels());
     const std::unique_ptr<DmtxImage, void (*)(DmtxImage*)> picture(
@@ -62,6 +76,7 @@ Reading ReadWithDmtx(const GreyImage& image) {
                                                                      [](DmtxDecode* p) { dmtxDecodeDestroy(&p); });
     if (!decoder) return {};
     dmtxDecodeSetProp(decoder.get(), DmtxPropFnc1, 29);
+    dmtxDecodeSetProp(decoder.get(), DmtxPropSymbolSize, DmtxSizeIndex(rows, columns));
 
     Reading reading;
     while (DmtxRegion* region = dmtxRegionFindNext(decoder.get(), nullptr)) {
