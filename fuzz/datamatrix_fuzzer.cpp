@@ -94,7 +94,7 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
     // only in first position, as ISO/IEC 16022 has it.
     if (!options.series.IsSeries() && !meaning.macroSecond) {
         const std::string expected = meaning.gs1 ? std::string(kGroupSeparator) + meaning.bytes : meaning.bytes;
-        ExpectBytes(what + " (libdmtx)", data, ReadWithDmtx(image), expected);
+        ExpectBytes(what + " (libdmtx)", data, ReadWithDmtx(image, matrix.rows, matrix.columns), expected);
     }
 }
 
