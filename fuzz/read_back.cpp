@@ -50,20 +50,6 @@ Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool 
     };
 }
 
-namespace {
-
-int DmtxSizeIndex(int rows, int columns) {
-    for (int index = 0; index < DmtxSymbolSquareCount + DmtxSymbolRectCount; ++index) {
-        if (dmtxGetSymbolAttribute(DmtxSymAttribSymbolRows, index) == rows &&
-            dmtxGetSymbolAttribute(DmtxSymAttribSymbolCols, index) == columns) {
-            return index;
-        }
-    }
-    return DmtxSymbolShapeAuto;
-}
-
-}  // namespace
-
 Reading ReadWithDmtx(const GreyImage& image, int rows, int columns) {
     // libdmtx takes the pixels as writable, though decoding only reads them.
     auto* pixels = const_cast<uint8_t*>(image.Pixels());
@@ -76,7 +62,8 @@ Reading ReadWithDmtx(const GreyImage& image, int rows, int columns) {
                                                                      [](DmtxDecode* p) { dmtxDecodeDestroy(&p); });
     if (!decoder) return {};
     dmtxDecodeSetProp(decoder.get(), DmtxPropFnc1, 29);
-    dmtxDecodeSetProp(decoder.get(), DmtxPropSymbolSize, DmtxSizeIndex(rows, columns));
+    const int shape = rows == 0 ? DmtxSymbolShapeAuto : rows == columns ? DmtxSymbolSquareAuto : DmtxSymbolRectAuto;
+    dmtxDecodeSetProp(decoder.get(), DmtxPropSymbolSize, shape);
 
     Reading reading;
     while (DmtxRegion* region = dmtxRegionFindNext(decoder.get(), nullptr)) {

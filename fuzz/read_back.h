@@ -51,9 +51,10 @@ struct Reading {
 // zxing-cpp, the first judge of nearly every symbology. It reports no corrected errors.
 Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool isPure = false);
 
-// libdmtx, asked for a symbol of `rows` and `columns`: left to find the size itself (0), it sometimes takes a
-// symbol for one of another size and reads that. It is asked to correct no codeword, but 0.7.7 ignores the limit
-// and corrects what it can without a word. FNC1 reads as GS (29), also in first position.
+// libdmtx, asked for a symbol of the shape of `rows` and `columns`: left to find the shape itself (0), it sometimes
+// takes a rectangle for a square and reads that, and asked for the exact size it sometimes finds nothing. It is
+// asked to correct no codeword, but 0.7.7 ignores the limit and corrects what it can without a word. FNC1 reads
+// as GS (29), also in first position.
 Reading ReadWithDmtx(const GreyImage& image, int rows = 0, int columns = 0);
 
 // zbar, asked for one of its symbol types only (zbar_symbol_type_t). QR Code bytes come unconverted.
