@@ -94,7 +94,10 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
     // only in first position, as ISO/IEC 16022 has it.
     if (!options.series.IsSeries() && !meaning.macroSecond) {
         const std::string expected = meaning.gs1 ? std::string(kGroupSeparator) + meaning.bytes : meaning.bytes;
-        ExpectBytes(what + " (libdmtx)", data, ReadWithDmtx(image, matrix.rows, matrix.columns), expected);
+        Reading reading = ReadWithDmtx(image, matrix.rows, matrix.columns);
+        // Now and then it misses at one scale a symbol that it finds at another.
+        if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, 6, 2), matrix.rows, matrix.columns);
+        ExpectBytes(what + " (libdmtx)", data, reading, expected);
     }
 }
 
