@@ -37,6 +37,8 @@ TEST(Sizes, OfThePictureInDots) {
         {kAztec, "1", {}, {}, {1550, 1550}},
         {kMaxiCode, "", {{"CellPitch", 4}, {"QuietZone", 1}}, {}, {128, 107}},
         {kMaxiCode, "1,2,3,X", {{"CellPitch", 100}, {"QuietZone", 1}}, {{"Rotate", 1}}, {3038, 3200}},
+        // The last row's points reach 14 dots below it, its outlines one more.
+        {kMaxiCode, "1,2,3,X", {{"CellPitch", 100}, {"QuietZone", 0}}, {}, {3000, 32 * 86 + 100 + 1}},
         {kPdf417, "ABC", kPdf417Shape, {}, {1240, 340}},
         {kPdf417, "ABC", kPdf417Shape, {{"Rotate", 1}, {"CellAdjust", 4}}, {344, 1244}},
         {kDataMatrix, "ABC", {{"DmxModel", 2}, {"QRversion", 6}}, {{"Rotate", 1}}, {200, 520}},
