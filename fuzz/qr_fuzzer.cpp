@@ -109,6 +109,41 @@ Reading ReadQr(const PackedModuleMatrix& matrix, bool ownModes) {
     }
 }
 
+// zxing-cpp 1.4 reports no corrections, so a Micro QR symbol is read again with as many errors as its check
+// codewords correct, one in each of its first codewords: one that needed a correction already then fails. M1 and M3
+// end in a codeword of four bits, which zxing-cpp takes for the low half of a byte, so there the data must end
+// before it. `dataBits` is how far the data reach, or -1 if that is not known.
+bool NeedsNoCorrection(const PackedModuleMatrix& matrix, int level, int dataBits) {
+    const int side = matrix.rows, version = (side - 9) / 2;
+    constexpr int kCheckCodewords[4][3] = {{2}, {5, 6}, {6, 8}, {8, 10, 14}};
+    constexpr int kDataCodewords[4][3] = {{3}, {5, 4}, {11, 9}, {16, 14, 10}};
+    const int errors = kCheckCodewords[version - 1][level] / 2;
+    if (version % 2 == 1 && (dataBits < 0 || dataBits > 8 * (kDataCodewords[version - 1][level] - 1))) return true;
+
+    // From the lower right corner the codewords go up the two right-hand columns, then down the next two.
+    std::vector<uint8_t> bytes(matrix.bytes.begin(), matrix.bytes.begin() + matrix.ByteCount());
+    for (int codeword = 0; codeword < errors; ++codeword) {
+        const bool up = 4 * codeword <= side - 2;
+        const int row = up ? side - 1 - 4 * codeword : 4 * codeword - side + 2, column = up ? side - 1 : side - 3;
+        bytes[row * PackedModuleMatrix::RowBytes(side) + column / 8] ^= 1 << column % 8;
+    }
+    const GreyImage image = DrawMatrix({bytes, side, side}, 2, 1);
+    return ReadWithZXing(image, ZXing::BarcodeFormat::MicroQRCode, true).found;
+}
+
+// How far the data of a piece reach in a Micro QR symbol, where one mode serves it: digits, capitals or raw bytes.
+int MicroDataBits(std::string_view piece, int side, bool rawBytes) {
+    const int version = (side - 9) / 2, indicator = version - 1, count = version + 1;
+    const int length = int(piece.size());
+    if (rawBytes) return version < 3 ? -1 : indicator + count + 8 * length;
+    const auto all = [&](std::string_view set) { return piece.find_first_not_of(set) == std::string_view::npos; };
+    if (all("0123456789")) return indicator + count + 1 + 10 * (length / 3) + (length % 3 == 2 ? 7 : 4 * (length % 3));
+    if (version > 1 && all("ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:")) {
+        return indicator + count + 11 * (length / 2) + 6 * (length % 2);
+    }
+    return -1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -179,6 +214,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         const Reading reading = ReadQr(matrix, ownModes);
         ExpectBytes(what, data, reading, *piece);
         if (reading.symbologyIdentifier.empty()) continue;  // the project's own reader
+        if (micro && !NeedsNoCorrection(matrix, settings.level, MicroDataBits(*piece, side, settings.rawBytes))) {
+            ReportMismatch(what + " needs a correction", data, *piece, reading.bytes);
+        }
+
+        // zbar is a second opinion on Model 2, but reads neither Micro QR, nor series, nor Simplified Chinese.
+        if (!micro && !series && (codePage != 936 || settings.rawBytes)) {
+            ExpectBytes(what + " (zbar)", data, ReadWithZbar(DrawMatrix(matrix, 2, 4), zbar::ZBAR_QRCODE), *piece);
+        }
 
         // Only the first symbol of a GS1 series is marked as GS1, and the symbols of a Micro QR series stand alone.
         const bool header = series && !micro;
