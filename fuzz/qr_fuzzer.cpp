@@ -197,6 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         }
         if (status != Status::Ok) return 0;
 
+        // A version asked for is never enlarged.
+        const int sideAskedFor = micro ? 2 * settings.version + 9 : 4 * settings.version + 17;
+        if (settings.version > 0 && side != sideAskedFor) {
+            ReportMismatch(what + ": its size", data, std::to_string(sideAskedFor), std::to_string(side));
+        }
+
         // Raw bytes are shared out evenly, the first symbols taking one more.
         const int length = int(meant.size()), share = length / settings.total, more = length % settings.total;
         const int expectedEnd = settings.rawBytes ? index * share + std::min(index, more) : generator.RangeEnd;
@@ -226,11 +232,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         // Only the first symbol of a GS1 series is marked as GS1, and the symbols of a Micro QR series stand alone.
         const bool header = series && !micro;
         const std::string expected = std::string(settings.model == kGs1 && index == 1 ? "]Q3" : "]Q1") + " " +
-                                     std::to_string(header ? index - 1 : -1) + "/" +
+                                     "LMQH"[settings.level] + " " + std::to_string(header ? index - 1 : -1) + "/" +
                                      std::to_string(header ? settings.total : -1) + " " +
                                      (header ? std::to_string(parity) : "");
-        const std::string found = reading.symbologyIdentifier + " " + std::to_string(reading.sequenceIndex) + "/" +
-                                  std::to_string(reading.sequenceSize) + " " + reading.sequenceId;
+        const std::string found = reading.symbologyIdentifier + " " + reading.ecLevel + " " +
+                                  std::to_string(reading.sequenceIndex) + "/" + std::to_string(reading.sequenceSize) +
+                                  " " + reading.sequenceId;
         if (found != expected) ReportMismatch(what + ": its header", data, expected, found);
     }
     return 0;
