@@ -176,8 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
         if (!reading.error.empty()) ReportMismatch(symbol, data, *piece, "(" + reading.error + ")");
         if (reading.data != *piece) ReportMismatch(symbol, data, *piece, reading.data);
 
-        // Only the first symbol of a GS1 series carries the GS1 header.
-        const test::TezraReading expected{.version = generator.VersionNumber,
+        // Only the first symbol of a GS1 series carries the GS1 header. A version asked for is never enlarged.
+        const test::TezraReading expected{.version = settings.version > 0 ? settings.version : generator.VersionNumber,
                                           .rectangular = settings.model % 2 == 0,
                                           .level = settings.level,
                                           .gs1 = settings.model >= 3 && index == 1,
