@@ -6,6 +6,7 @@
 #include "output/samples.h"
 #include "support/qr_decoder.h"
 #include "support/reader.h"
+#include "support/thai_text.h"
 
 namespace glyphor::test {
 namespace {
@@ -16,6 +17,11 @@ Control Given(int codeType, const Settings& settings, std::string_view data) {
     const Control control = OnScreen(codeType, settings);
     control.Set("InputDataA", Value::Packed(data));
     return control;
+}
+
+// For the modes that no outside reader knows.
+QrContent DecodedQr(const Image& image) {
+    return DecodeQr(SampledMatrix(image, {0, 0, image.width, image.height}, kScale).Modules());
 }
 
 void ExpectNoSymbol(const Control& control, int status) {
@@ -47,28 +53,34 @@ TEST(Adapters, ResolveBackslashEscapes) {
     }
 }
 
+// The second byte of a Shift-JIS kanji may be an at sign.
 TEST(Adapters, KnowWhichEscapesTheirSymbologyHas) {
     const struct {
         int codeType;
         Settings settings;
         std::string_view format;
         std::string_view scanned;
+        std::string_view data = R"(ABC\41@1)";
     } kCases[] = {
         {kQrCode, {}, "QRCode", "ABCA@1"},
         {kQrCode, {{"AtMark", 1}}, "QRCode", "ABCA\x1D"},
+        {kQrCode, {{"AtMark", 1}}, "QRCode", "\x81@123", "\x81@123"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@1", "10AB\x81@1"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@\x1D", "10AB\x81@@1"},
         {kMaxiCode, {{"MaxiCodeMode", 3}}, "MaxiCode", "ABCA@1"},
         {kPdf417, {{"AtMark", 1}}, "PDF417", "ABCA@1"},
         {kTezra, {}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}}, kTezraFormat, "ABCA\x1D"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}, {"TezraModel", 3}}, kTezraFormat, "ABCA\x1D"},
+        {kTezra, {{"AtMark", 1}}, kTezraFormat, "\x81@123", "\x81@123"},
         {kCode128, {}, "Code128", "ABC\\41\x1D"},
     };
-    for (const auto& [codeType, settings, format, scanned] : kCases) {
-        const Control control = Given(codeType, settings, R"(ABC\41@1)");
+    for (const auto& [codeType, settings, format, scanned, data] : kCases) {
+        const Control control = Given(codeType, settings, data);
         control.Set("EscapeStr", 1);
-        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format;
-        EXPECT_EQ(control.Text("InputData"), R"(ABC\41@1)");
+        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format << ' ' << data;
+        EXPECT_EQ(control.Text("InputData"), data);
     }
 }
 
@@ -89,13 +101,10 @@ TEST(Adapters, HandTheirOptionsOn) {
 }
 
 TEST(Adapters, WriteThaiAsPhrasesInItsCodePage) {
-    std::string text;
-    for (const char16_t c : std::u16string_view(u"รับประทานครั้งละ 1 เม็ด หลังอาหาร")) {
-        text += char(c >= u'ก' ? c - u'ก' + 0xA1 : c);
-    }
+    const std::string text = InCodePage874(u"รับประทานครั้งละ 1 เม็ด หลังอาหาร");
     const Control control = Given(kQrCode, {{"MbcsID", 874}}, text);
     const Image phrases = FileImage(control);
-    const QrContent content = DecodeQr(SampledMatrix(phrases, {0, 0, phrases.width, phrases.height}, kScale).Modules());
+    const QrContent content = DecodedQr(phrases);
     EXPECT_EQ(content.bytes, text);
     EXPECT_FALSE(content.phrases.empty());
 
@@ -103,6 +112,16 @@ TEST(Adapters, WriteThaiAsPhrasesInItsCodePage) {
     control.Set("InputDataB", Value::Packed(text));
     EXPECT_EQ(Scan(FileImage(control), "QRCode"), text);
     EXPECT_GT(PixelsOf(control).cx, phrases.width);
+}
+
+// They look like lead bytes of Shift JIS, but in their own code page they are characters.
+TEST(Adapters, WriteThaiPunctuationAsBytes) {
+    for (const std::u16string_view thai : {u"“สวัสดี”", u"…ไทย", u"ไทย – ไทย", u"‘ภาษาไทย’ • ภาษา—ไทย"}) {
+        const std::string text = InCodePage874(thai);
+        const Control control = Given(kQrCode, {{"MbcsID", 874}}, text);
+        ASSERT_EQ(control.Status(), 0) << text;
+        EXPECT_EQ(DecodedQr(FileImage(control)).bytes, text);
+    }
 }
 
 TEST(Adapters, SayWhyThereIsNoSymbol) {
@@ -194,6 +213,7 @@ TEST(Adapters, ShowTheTextOfTheseDataAndNoOthers) {
         {kEan13, {}, "49A", ""},
         {kEan13, {}, "", ""},
         {kEan128, {}, "10ABC@117270331", "(10)ABC(17)270331"},
+        {kEan128, {}, "@@15PF", "@(15)PF"},
         {kMsi, {{"ChkDigit", 2}}, "1234", "123448"},
         {kDataBar, {}, "0112345", "(01)00000000123457"},
         {kDataBar, {}, "01", "01"},
