@@ -1,5 +1,6 @@
 #include <zbar.h>  // before zxing-cpp's headers
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,16 @@ std::vector<std::string> Seeds() {
         {thai, "\xC3\xCB\xD1\xCA ABCD"},
         {thai, "\xC3\xD2\xA4\xD2\n\xC3\xD2\xA4\xD2"},
         {{.codePage = 1, .total = 2}, "\xCA\xCD\xA7\xCA\xCD\xA7 abc 123 \xCA\xCD\xA7"},
+        {thai, "\x93\xCA\xC7\xD1\xCA\xB4\xD5\x94"},
+        {thai, "\x85\xE4\xB7\xC2"},
+        {thai, "\xE4\xB7\xC2 \x96 \xE4\xB7\xC2"},
+        {thai, "\x93OK\x94"},
+        {{.model = kMicro, .level = 0, .version = 1}, "123"},
+        {{.model = kMicro, .level = 1, .version = 3}, "1234567890"},
+        {{.model = kMicro, .level = 0, .version = 3}, "AB12"},
+        {{.atMark = true}, "\x81@123"},
+        {{.codePage = 4, .atMark = true}, "\xA4@1"},
+        {{.model = kGs1, .atMark = true}, "10AB\x83@1"},
     };
     std::vector<std::string> seeds;
     for (const auto& [settings, data] : kCases) seeds.push_back(Seed(settings, data));
@@ -166,12 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (generator.SetEccLevel(settings.level) != Status::Ok) return 0;
     if (generator.SetModel(settings.model) != Status::Ok) return 0;
 
-    // With "@1" read as FNC1, except in a series of raw bytes; these are shared out evenly as they stand.
+    // With "@1" read as FNC1, except in a series of raw bytes; these are shared out evenly as they stand. Raw bytes
+    // have no double-byte characters, and in text an "@" that ends one is part of it.
     const bool series = settings.total > 1, micro = settings.model == kMicro;
     const bool fnc1 = settings.atMark && !(settings.rawBytes && series);
-    const std::string meant = MeaningOf(SplitIntoUnits(data, codePage, fnc1 ? Escapes::Fnc1 : Escapes::None, true));
-    // Positions in a series count the bytes that the data stand for; no double-byte character of a text is cut.
-    const std::vector<TextUnit> characters = SplitIntoUnits(meant, codePage, Escapes::None, settings.rawBytes);
+    const int characterSet = settings.rawBytes ? kBytesOnly : codePage;
+    const std::string meant = MeaningOf(SplitIntoUnits(data, characterSet, fnc1 ? Escapes::Fnc1 : Escapes::None, true));
+    // Positions in a series count the bytes that the data stand for; no double-byte character of a text is cut, but
+    // for a Shift JIS pair among Thai text.
+    const std::vector<TextUnit> characters = SplitIntoUnits(meant, characterSet, Escapes::None, codePage == 874);
+    const bool hasPair =
+        std::ranges::any_of(characters, [](const TextUnit& unit) { return unit.end - unit.start == 2; });
     const bool ownModes = !settings.rawBytes && (codePage == 874 || codePage == 949 || codePage == 950);
 
     uint8_t parity = 0;
@@ -190,9 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         const Status status = generator.Encode(settings.rawBytes, data, block, settings.version);
         if (status != measured || generator.SymbolSize != side) std::abort();
 
-        // Thai text has no double-byte characters to spoil its phrases, and a little data fits every model.
+        // Thai text refuses only a Shift JIS pair beside it, and a little data fits every model.
         const bool small = !micro && !series && settings.version == 0 && data.size() <= 60;
-        if (status == Status::BadCombination || (status != Status::Ok && small)) {
+        const bool thaiRefusal = status == Status::BadCombination && codePage == 874 && hasPair;
+        if (!thaiRefusal && (status == Status::BadCombination || (status != Status::Ok && small))) {
             ReportMismatch(what, data, meant, "(status " + std::to_string(int(status)) + ")");
         }
         if (status != Status::Ok) return 0;

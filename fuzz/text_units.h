@@ -16,12 +16,15 @@ constexpr bool Within(uint8_t byte, uint8_t low, uint8_t high) {
     return byte >= low && byte <= high;
 }
 
-// Two bytes that make one character: a Shift JIS kanji under every code page but the Thai one, which has no
-// double-byte characters, and besides it the characters of the Chinese and Korean pages.
+constexpr int kBytesOnly = -100;  // no code page: every byte stands alone
+
+// Two bytes that make one character: a Shift JIS kanji under every code page, unless the first byte is a character of
+// code page 874 (its punctuation and its letters), and besides it the characters of the Chinese and Korean pages.
 constexpr bool IsPair(int codePage, uint8_t lead, uint8_t trail) {
-    if (codePage == 874) return false;
+    if (codePage == kBytesOnly) return false;
+    const bool thai = codePage == 874 && (lead == 0x85 || Within(lead, 0x91, 0x97) || lead >= 0xA0);
     const bool kanjiLead = Within(lead, 0x81, 0x9F) || Within(lead, 0xE0, 0xEA) || (lead == 0xEB && trail <= 0xBF);
-    if (kanjiLead && Within(trail, 0x40, 0xFC) && trail != 0x7F) return true;
+    if (kanjiLead && !thai && Within(trail, 0x40, 0xFC) && trail != 0x7F) return true;
     const bool highTrail = Within(trail, 0xA1, 0xFE);
     switch (codePage) {
         case 936: return highTrail && (Within(lead, 0xA1, 0xAA) || Within(lead, 0xB0, 0xFA));

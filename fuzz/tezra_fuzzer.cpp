@@ -98,6 +98,8 @@ std::vector<std::string> Seeds() {
         {{.total = 2}, "123456789"},
         {{.total = 3}, "12"},
         {{.version = 1}, "QRCODE"},
+        {{.model = 2, .atMark = true, .total = 3}, "@@@\xD7@"},
+        {{.total = 2}, "\x88@@"},
     };
     std::vector<std::string> seeds;
     for (const auto& [settings, data] : kCases) seeds.push_back(Seed(settings, data));
