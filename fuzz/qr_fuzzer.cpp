@@ -222,9 +222,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
         // Raw bytes are shared out evenly, the first symbols taking one more.
         const int length = int(meant.size()), share = length / settings.total, more = length % settings.total;
-        const int expectedEnd = settings.rawBytes ? index * share + std::min(index, more) : generator.RangeEnd;
-        if (generator.RangeStart != end || generator.RangeEnd != expectedEnd || generator.RangeEnd <= end ||
-            (index == settings.total && generator.RangeEnd != length)) {
+        const int expectedEnd = settings.rawBytes         ? index * share + std::min(index, more)
+                                : index == settings.total ? length
+                                                          : generator.RangeEnd;
+        if (generator.RangeStart != end || generator.RangeEnd != expectedEnd || generator.RangeEnd <= end) {
             ReportMismatch(what + ": its piece", data, std::to_string(end) + " to " + std::to_string(expectedEnd),
                            std::to_string(generator.RangeStart) + " to " + std::to_string(generator.RangeEnd));
         }
