@@ -35,8 +35,12 @@ Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool 
     ZXing::DecodeHints hints;
     hints.setFormats(format).setTryDownscale(false).setIsPure(isPure);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
-    const ZXing::Result result =
-        ZXing::ReadBarcode({image.Pixels(), image.Width(), image.Height(), ZXing::ImageFormat::Lum}, hints);
+    ZXing::Result result;
+    try {
+        result = ZXing::ReadBarcode({image.Pixels(), image.Width(), image.Height(), ZXing::ImageFormat::Lum}, hints);
+    } catch (...) {
+        return {};  // zxing-cpp 1.4 throws at bits of DataBar Expanded that it cannot take apart
+    }
     if (!result.isValid()) return {};
     const ZXing::ByteArray& bytes = result.bytes();
     return {
