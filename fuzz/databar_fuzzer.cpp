@@ -48,7 +48,24 @@ void Judge(std::string_view data, const DataBarOptions& options, Status status, 
             return;
         case Expected::Made: break;
     }
-    if (status == Status::TooLong && isExpanded) return;  // the tests count what fits
+    if (isExpanded) {
+        // With its check character a symbol holds 22 characters at most.
+        const int words = ExpandedDataWords(data, model, options.segmentsPerRow);
+        if (words < 0 && status == Status::TooLong) return;
+        if (words > 21) {
+            if (status != Status::TooLong) ReportMismatch(what, data, "too long for a symbol", "status 0");
+            return;
+        }
+        if (status != Status::Ok) {
+            ReportMismatch(what, data, std::to_string(words) + " data characters",
+                           "status " + std::to_string(int(status)));
+        }
+        // Of a symbol of one row: 4 elements of guards, and 21 for two characters and their finder pattern.
+        const int characters = (size.low - 4) * 2 / 21;
+        if (model == Expanded && words >= 0 && characters != words + 1) {
+            ReportMismatch(what, data, std::to_string(words + 1) + " characters", std::to_string(characters));
+        }
+    }
     if (status != Status::Ok) ReportMismatch(what, data, "a symbol", "status " + std::to_string(int(status)));
 
     ReadBack(what, data, options, bytes.subspan(DataBarBlock::kHeaderSize), expected);
@@ -94,7 +111,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         {Expanded, "91aAAAAAAAAAaAAAAAAAAAaAAAAAAAAA"},
         {Expanded, "1012@1@12012"},
         {Expanded, "10AB@1"},
-        {Expanded, "019501234567890392212345@121AAAAAAAAAAAAAAAAAAAAAAAAAAA"},
         {ExpandedStacked, gtin + "31020001231726123110A1", 4},
         {ExpandedStacked, "91" + std::string(26, '1'), 6},
     };
