@@ -21,7 +21,7 @@ std::wstring TextFor(const std::string& bytes) {
     if (ToAnsi(text) == bytes) return text;
     text.resize(bytes.size());
     std::ranges::transform(bytes, text.begin(),
-                           [](char byte) { return IsAscii(byte) ? byte : kByteCharacters + byte; });
+                           [](uint8_t byte) -> wchar_t { return IsAscii(byte) ? byte : kByteCharacters + byte; });
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/gdi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -31,15 +33,14 @@ OwnedDC DefaultPrinterDC() {
     return OwnedDC(CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr));
 }
 
-SIZE PixelsInFrame(HDC reference, SIZE himetric) {
-    const auto caps = [&](int index) { return GetDeviceCaps(reference, index); };
-    if (caps(TECHNOLOGY) == DT_RASDISPLAY) {
-        // A frame is measured against the device's real size, and a screen's logical inch is not a real one.
-        return {MulDiv(himetric.cx, caps(HORZRES), caps(HORZSIZE) * 100),
-                MulDiv(himetric.cy, caps(VERTRES), caps(VERTSIZE) * 100)};
-    }
-    return {MulDiv(himetric.cx, caps(LOGPIXELSX), kHimetricPerInch),
-            MulDiv(himetric.cy, caps(LOGPIXELSY), kHimetricPerInch)};
+// The system maps a frame by the device's size in pixels and in millimetres, as the metafile's header records them.
+// Neither a screen's logical inch nor a printer's matches that to the pixel.
+SIZE PixelsInFrame(HDC reference, SIZE himetric, int parts) {
+    const auto caps = [&](int index) { return std::max(GetDeviceCaps(reference, index), 1); };
+    const auto pixels = [&](LONG hundredths, int pixelsAcross, int millimetresAcross) {
+        return LONG(std::llround(double(hundredths) * parts * pixelsAcross / (millimetresAcross * 100.0)));
+    };
+    return {pixels(himetric.cx, caps(HORZRES), caps(HORZSIZE)), pixels(himetric.cy, caps(VERTRES), caps(VERTSIZE))};
 }
 
 void FillSolid(HDC dc, const RECT& area, COLORREF color) {

@@ -109,8 +109,9 @@ OwnedDC ScreenCompatibleDC();
 // Empty when there is no default printer.
 OwnedDC DefaultPrinterDC();
 
-// The pixels that an enhanced metafile against `reference` must cover to fill a frame of `himetric`.
-SIZE PixelsInFrame(HDC reference, SIZE himetric);
+// The pixels that an enhanced metafile against `reference` must cover to fill a frame of `himetric`, counted in
+// `parts` to the pixel.
+SIZE PixelsInFrame(HDC reference, SIZE himetric, int parts = 1);
 
 void FillSolid(HDC dc, const RECT& area, COLORREF color);
 

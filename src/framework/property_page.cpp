@@ -139,9 +139,10 @@ STDMETHODIMP COlePropertyPage::Apply() {
     });
 }
 
+// A value that the user has not touched is the object's own, and the page has no say over it.
 bool COlePropertyPage::DoDataExchange() {
     for (const PageField& field : fields_) {
-        if (Parse(field, TextOf(field))) continue;
+        if (!edits_.contains(field.id) || Parse(field, TextOf(field))) continue;
         Warn(field, Rule(field));
         return false;
     }

@@ -29,7 +29,7 @@ std::string ToAnsi(std::wstring_view text) {
 
 std::optional<std::string> ToAnsiExactly(std::wstring_view text) {
     std::string narrow = ToAnsi(text);
-    const auto sameAscii = [](char a, wchar_t b) { return a == b && b < 0x80; };
+    const auto sameAscii = [](char a, wchar_t b) { return uint8_t(a) == b && b < 0x80; };
     if (std::ranges::equal(narrow, text, sameAscii) || ToWide(narrow) == text) return narrow;
     return std::nullopt;
 }

@@ -69,10 +69,11 @@ Dots CGlyphorCtrl::GetTextBand(Dots barHeight) {
     if (ChrDisplay == kProportionalText) return (barHeight + (CodeType == kDataBar ? 0 : 3)) / 4;
     if (ChrDisplay != kUserFontText) return GetTextHeight();
 
+    // A composite has room for the margins of its 2D component's text too, whether that is shown or not.
     const bool composite = CodeType == kComposite;
     const std::string_view text = composite ? MeasuredCompositeText(GetDisplayText(), Dsp2dStr != 0) : GetDisplayText();
-    const int paddingModules = IsLinear() ? 1 : composite ? 4 : 2;
-    return FontPict.MeasureString(CDC(InitPrinterDC()), GetTextWidth(), text) + paddingModules * GetLook().CellPitch;
+    const Dots pitch = GetLook().CellPitch;
+    return FontPict.TextBand(CDC(InitPrinterDC()), GetTextWidth(), text, pitch) + (composite ? 2 * pitch : 0);
 }
 
 // The band that the default face is drawn in.

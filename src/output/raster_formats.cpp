@@ -20,6 +20,13 @@ struct TiffEntry {
     uint32_t value;  // or where it is in the file
 };
 
+// TIFF wants the directory, and every value that lies outside it, to begin on a word boundary.
+constexpr auto kWordPadding = "\0"sv;
+
+constexpr uint32_t Even(uint32_t offset) {
+    return offset + offset % 2;
+}
+
 std::string BigEndian(uint32_t value) {
     return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
 }
@@ -94,8 +101,9 @@ bool SaveBitmapAsTiff(const std::wstring& path, const MonochromeBitmap& bitmap, 
     constexpr uint32_t kPixelsAt = 8;
     const uint32_t width = bitmap.Width(), height = bitmap.Height(), perInch = dotsPerInch;
     const uint32_t pixelBytes = bitmap.Row(0).size() * height;
-    const uint32_t resolutionsAt = kPixelsAt + pixelBytes + 8;
+    const uint32_t resolutionsAt = Even(kPixelsAt + pixelBytes) + 8;
     const uint32_t softwareAt = resolutionsAt + 16;
+    const uint32_t directoryAt = Even(softwareAt + kSoftware.size());
     const TiffEntry entries[] = {
         {254, TiffEntry::kLong, 1, 0},                               // NewSubfileType
         {256, TiffEntry::kShort, 1, width},                          // ImageWidth
@@ -117,14 +125,16 @@ bool SaveBitmapAsTiff(const std::wstring& path, const MonochromeBitmap& bitmap, 
 
     FileWriter file(path);
     file.Put("II\x2A\0"sv);
-    file.PutValue(uint32_t(softwareAt + kSoftware.size()));
+    file.PutValue(directoryAt);
     std::vector<uint8_t> inverted(bitmap.Row(0).size());
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::ranges::transform(bitmap.Row(y), inverted.begin(), std::bit_not<uint8_t>());
         file.Put(inverted);
     }
+    file.Put(kWordPadding.substr(0, pixelBytes % 2));
     file.PutValue(std::array<uint32_t, 6>{0, 0, perInch, 1, perInch, 1});
     file.Put(kSoftware);
+    file.Put(kWordPadding.substr(0, kSoftware.size() % 2));
     file.PutValue(uint16_t(std::size(entries)));
     file.PutValue(entries);
     file.PutValue(uint32_t{0});  // no further directory

@@ -6,6 +6,7 @@
 #include "output/samples.h"
 #include "support/qr_decoder.h"
 #include "support/reader.h"
+#include "support/thai_text.h"
 
 namespace glyphor::test {
 namespace {
@@ -16,6 +17,11 @@ Control Given(int codeType, const Settings& settings, std::string_view data) {
     const Control control = OnScreen(codeType, settings);
     control.Set("InputDataA", Value::Packed(data));
     return control;
+}
+
+// For the modes that no outside reader knows.
+QrContent DecodedQr(const Image& image) {
+    return DecodeQr(SampledMatrix(image, {0, 0, image.width, image.height}, kScale).Modules());
 }
 
 void ExpectNoSymbol(const Control& control, int status) {
@@ -47,28 +53,34 @@ TEST(Adapters, ResolveBackslashEscapes) {
     }
 }
 
+// The second byte of a Shift-JIS kanji may be an at sign.
 TEST(Adapters, KnowWhichEscapesTheirSymbologyHas) {
     const struct {
         int codeType;
         Settings settings;
         std::string_view format;
         std::string_view scanned;
+        std::string_view data = R"(ABC\41@1)";
     } kCases[] = {
         {kQrCode, {}, "QRCode", "ABCA@1"},
         {kQrCode, {{"AtMark", 1}}, "QRCode", "ABCA\x1D"},
+        {kQrCode, {{"AtMark", 1}}, "QRCode", "\x81@123", "\x81@123"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@1", "10AB\x81@1"},
+        {kQrCode, {{"ModelNo", 4}}, "QRCode", "10AB\x81@\x1D", "10AB\x81@@1"},
         {kMaxiCode, {{"MaxiCodeMode", 3}}, "MaxiCode", "ABCA@1"},
         {kPdf417, {{"AtMark", 1}}, "PDF417", "ABCA@1"},
         {kTezra, {}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}}, kTezraFormat, "ABCA\x1D"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}}, kTezraFormat, "ABCA@1"},
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}, {"TezraModel", 3}}, kTezraFormat, "ABCA\x1D"},
+        {kTezra, {{"AtMark", 1}}, kTezraFormat, "\x81@123", "\x81@123"},
         {kCode128, {}, "Code128", "ABC\\41\x1D"},
     };
-    for (const auto& [codeType, settings, format, scanned] : kCases) {
-        const Control control = Given(codeType, settings, R"(ABC\41@1)");
+    for (const auto& [codeType, settings, format, scanned, data] : kCases) {
+        const Control control = Given(codeType, settings, data);
         control.Set("EscapeStr", 1);
-        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format;
-        EXPECT_EQ(control.Text("InputData"), R"(ABC\41@1)");
+        EXPECT_EQ(ScanPicture(FileImage(control), codeType, format), scanned) << format << ' ' << data;
+        EXPECT_EQ(control.Text("InputData"), data);
     }
 }
 
@@ -89,13 +101,10 @@ TEST(Adapters, HandTheirOptionsOn) {
 }
 
 TEST(Adapters, WriteThaiAsPhrasesInItsCodePage) {
-    std::string text;
-    for (const char16_t c : std::u16string_view(u"รับประทานครั้งละ 1 เม็ด หลังอาหาร")) {
-        text += char(c >= u'ก' ? c - u'ก' + 0xA1 : c);
-    }
+    const std::string text = InCodePage874(u"รับประทานครั้งละ 1 เม็ด หลังอาหาร");
     const Control control = Given(kQrCode, {{"MbcsID", 874}}, text);
     const Image phrases = FileImage(control);
-    const QrContent content = DecodeQr(SampledMatrix(phrases, {0, 0, phrases.width, phrases.height}, kScale).Modules());
+    const QrContent content = DecodedQr(phrases);
     EXPECT_EQ(content.bytes, text);
     EXPECT_FALSE(content.phrases.empty());
 
@@ -103,6 +112,16 @@ TEST(Adapters, WriteThaiAsPhrasesInItsCodePage) {
     control.Set("InputDataB", Value::Packed(text));
     EXPECT_EQ(Scan(FileImage(control), "QRCode"), text);
     EXPECT_GT(PixelsOf(control).cx, phrases.width);
+}
+
+// They look like lead bytes of Shift JIS, but in their own code page they are characters.
+TEST(Adapters, WriteThaiPunctuationAsBytes) {
+    for (const std::u16string_view thai : {u"“สวัสดี”", u"…ไทย", u"ไทย – ไทย", u"‘ภาษาไทย’ • ภาษา—ไทย"}) {
+        const std::string text = InCodePage874(thai);
+        const Control control = Given(kQrCode, {{"MbcsID", 874}}, text);
+        ASSERT_EQ(control.Status(), 0) << text;
+        EXPECT_EQ(DecodedQr(FileImage(control)).bytes, text);
+    }
 }
 
 TEST(Adapters, SayWhyThereIsNoSymbol) {
@@ -126,6 +145,9 @@ TEST(Adapters, SayWhyThereIsNoSymbol) {
         {"too much for any series", kPdf417, {{"Divide2", 99}}, std::string(650'146, '1'), -1},
         {"MicroPDF417 of six columns", kPdf417, {{"PDF417Model", 3}, {"PDF417Colum", 6}}, "1", -8},
         {"a letter in the postal code", kMaxiCode, {}, "1234A,840,001,X", -2},
+        {"fields that run into each other", kMaxiCode, {}, "1234567890,840,001,DATA", -2},
+        {"the same in a series", kMaxiCode, {{"Divide2", 2}}, "1234567890,840,001,DATA", -2},
+        {"too much, and fields that run together", kMaxiCode, {}, "1234567890,840,001," + std::string(81, 'Z'), -1},
         {"150 bytes", kCode128, {}, std::string(150, '1'), -1},
         {"a zero byte inside", kCode128, {}, "12\0AB"s, -2},
         {"too short for a GTIN", kDataBar, {}, "01", 0},
@@ -191,6 +213,7 @@ TEST(Adapters, ShowTheTextOfTheseDataAndNoOthers) {
         {kEan13, {}, "49A", ""},
         {kEan13, {}, "", ""},
         {kEan128, {}, "10ABC@117270331", "(10)ABC(17)270331"},
+        {kEan128, {}, "@@15PF", "@(15)PF"},
         {kMsi, {{"ChkDigit", 2}}, "1234", "123448"},
         {kDataBar, {}, "0112345", "(01)00000000123457"},
         {kDataBar, {}, "01", "01"},

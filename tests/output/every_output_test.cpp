@@ -90,6 +90,25 @@ TEST(EveryOutput, PutsTheInkInTheSamePlace) {
     }
 }
 
+// A reader of an enhanced metafile stretches its frame to the rectangle it is given, and the drawing must fill it as a
+// placeable metafile fills its box. A printer's frame is not mapped by its logical inch.
+TEST(EveryOutput, EnhancedMetafilesFillTheirFrame) {
+    std::vector<Output> enhanced = {Clipboard("clipboard enhanced metafile", 1, CF_ENHMETAFILE)};
+    if (HasPrinter()) enhanced.push_back(File("EMF", kEmf));
+    const Sample kSamples[] = {{"QR Code", kQrCode, {}, "QRCODE", "QRCode"},
+                               {"Code 128", kCode128, {}, "Parcel 0042", "Code128"}};
+    for (const Sample& sample : kSamples) {
+        const Control control = sample.Make();
+        control.Set({{"CellUnit", 2540}, {"CellPitch", 50}});  // large enough to show a part in a thousand
+        const Area expected = InkOf(FileImage(control, kWmf));
+        for (const auto& [name, imageOf] : enhanced) {
+            const Area ink = InkOf(imageOf(control));
+            EXPECT_LE(DistanceBetween(ink, expected), 1)
+                << sample.name << ", " << name << ": " << ink << " for " << expected;
+        }
+    }
+}
+
 // At the default pitch this is 41 cm, beyond the 16-bit coordinates of a Windows metafile.
 TEST(EveryOutput, HoldsASymbolWiderThanAWindowsMetafileOrSaysThatItCannot) {
     const std::string letters = RandomData().From(kUpperCase, 70);

@@ -61,6 +61,29 @@ TEST(Files, HaveTheirHeaders) {
     }
 }
 
+// Strict readers want the directory, and every value that lies outside it, on a word boundary.
+TEST(Files, TiffKeepsItsOffsetsEven) {
+    constexpr uint32_t kTypeSizes[] = {0, 1, 1, 2, 4, 8};  // by type: BYTE, ASCII, SHORT, LONG, RATIONAL
+    for (const int pitch : {1, 2, 3, 4, 5}) {
+        const Control control({{"CellPitch", pitch}, {"QuietZone", 4}});
+        const std::string tiff = FileBytes(control, kTiff);
+        const auto directory = NumberAt<uint32_t>(tiff, 4);
+        EXPECT_EQ(directory % 2, 0u) << "pitch " << pitch;
+        ASSERT_EQ(NumberAt<uint16_t>(tiff, directory), 16);
+        for (uint32_t entry = directory + 2; entry < directory + 2 + 16 * 12; entry += 12) {
+            const auto tag = NumberAt<uint16_t>(tiff, entry), type = NumberAt<uint16_t>(tiff, entry + 2);
+            const auto count = NumberAt<uint32_t>(tiff, entry + 4), value = NumberAt<uint32_t>(tiff, entry + 8);
+            ASSERT_LT(type, std::size(kTypeSizes));
+            if (count * kTypeSizes[type] <= 4) continue;
+            EXPECT_EQ(value % 2, 0u) << "pitch " << pitch << ", tag " << tag;
+            EXPECT_LE(value + count * kTypeSizes[type], directory) << "pitch " << pitch << ", tag " << tag;
+        }
+        const auto resolution = NumberAt<uint32_t>(tiff, directory + 2 + 12 * 12 + 8);
+        EXPECT_EQ(NumberAt<uint32_t>(tiff, resolution), 2540u) << "pitch " << pitch;
+        EXPECT_EQ(FileImage(control, kTiff), FileImage(control, kBmp)) << "pitch " << pitch;
+    }
+}
+
 TEST(Files, AFailureGivesAStatusAndNoFile) {
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 
 #include "host/stores.h"
 #include "output/samples.h"
+#include "support/reader.h"
 
 namespace glyphor::test {
 namespace {
@@ -101,6 +102,29 @@ TEST(Geometry, MaxiCodeHasItsBullseyeAndItsHexagons) {
         // The last module of the top row is always dark. Its outline adds a dot.
         const Area last = InkOf(Cropped(image, {2999, 0, 200, 180}));
         EXPECT_EQ(last, (Area{1, 100, 86 + adjust + 1, 80}));
+    }
+}
+
+// The points of the last row reach below it, and the outlines a dot beyond every hexagon.
+TEST(Geometry, MaxiCodeWithoutAQuietZoneKeepsEveryHexagonWhole) {
+    const std::pair<int, int> kLooks[] = {{22, 0}, {9, -2}, {10, 2}};  // pitch, adjustment
+    for (const auto& [pitch, adjust] : kLooks) {
+        for (int turn = 0; turn < 8; ++turn) {
+            SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", adjustment " << adjust << ", turn " << turn);
+            const Control control = OnScreen(kMaxiCode, {{"MaxiCodeMode", 3}, {"InputData", "Parcel 4711 to Oslo"}});
+            control.Set({{"CellPitch", pitch}, {"CellAdjust", adjust}, {"Rotate", turn % 4}, {"Mirror", turn / 4}});
+            control.Set("QuietZone", 1);
+            const Image framed = FileImage(control);
+            control.Set("QuietZone", 0);
+            const Image bare = FileImage(control);
+
+            Area ink = InkOf(bare);
+            ink.left += pitch;
+            ink.top += pitch;
+            EXPECT_EQ(InkOf(framed), ink);
+            EXPECT_TRUE(Cropped(framed, {pitch, pitch, bare.width, bare.height}) == bare);
+            EXPECT_EQ(Scan(Turned(turn >= 4 ? Mirrored(bare) : bare, -turn), "MaxiCode"), "Parcel 4711 to Oslo");
+        }
     }
 }
 

@@ -34,12 +34,14 @@ std::string ComponentIn(const Image& image) {
     return "(no component found)";
 }
 
-// The reader sees an error that is none in Micro QR versions M1 and M3.
+// Where the data of Micro QR M1 or M3 reach their last, four-bit codeword, the reader sees an error that is none.
 std::vector<Sample> TwoDimensionalSamples() {
     return {
         {"QR Code", kQrCode, {}, kLabel, "QRCode"},
         {"QR Code Model 1", kQrCode, {{"ModelNo", 1}}, kLabel, "QRCode"},
         {"Micro QR", kQrCode, {{"ModelNo", 3}, {"QRversion", 4}}, "PARCEL 4711", "MicroQRCode"},
+        {"Micro QR M1", kQrCode, {{"ModelNo", 3}, {"QRversion", 1}, {"EccLevel", 0}}, "123", "MicroQRCode"},
+        {"Micro QR M3", kQrCode, {{"ModelNo", 3}, {"QRversion", 3}}, "1234567890", "MicroQRCode"},
         {"GS1 QR", kQrCode, {{"ModelNo", 4}}, "10AB%CD@121X", "QRCode", "10AB%CD\03521X"},
         {"MaxiCode 2", kMaxiCode, {}, "123456789,840,001,Parcel", "MaxiCode", "123456789\035840\035001\035Parcel"},
         {"MaxiCode 3", kMaxiCode, {{"MaxiCodeMode", 2}}, "K1A0B1,124,001,X", "MaxiCode", "K1A0B1\035124\035001\035X"},

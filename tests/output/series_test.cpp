@@ -3,6 +3,7 @@
 #include "output/samples.h"
 #include "support/random_data.h"
 #include "support/reader.h"
+#include "support/tezra_data.h"
 
 namespace glyphor::test {
 namespace {
@@ -131,22 +132,33 @@ TEST(Series, OfMicroQrIsSymbolsThatStandAlone) {
 }
 
 TEST(Series, GivesTheFirstPiecesTheSpareBytesAndCutsNoCharacter) {
+    const Settings kTezraEscapes = {{"TezraModel", 2}, {"EccLevel", 0}, {"AtMark", 1}};
     const struct {
         std::string_view data;
-        int codePage;
+        int codeType;
+        Settings settings;
         std::vector<Range> ranges;
     } kCases[] = {
-        {"0123456789", 932, {{0, 4}, {4, 7}, {7, 10}}}, {"ABC", 932, {{0, 2}, {2, 3}}},
-        {"A\x82\xA0Z", 1252, {{0, 3}, {3, 4}}},         {"A\xB0\xA1Z", 932, {{0, 2}, {2, 4}}},
-        {"A\xB0\xA1Z", 936, {{0, 3}, {3, 4}}},
+        {"0123456789", kDataMatrix, {{"MbcsID", 932}}, {{0, 4}, {4, 7}, {7, 10}}},
+        {"ABC", kDataMatrix, {{"MbcsID", 932}}, {{0, 2}, {2, 3}}},
+        {"A\x82\xA0Z", kDataMatrix, {{"MbcsID", 1252}}, {{0, 3}, {3, 4}}},
+        {"A\xB0\xA1Z", kDataMatrix, {{"MbcsID", 932}}, {{0, 2}, {2, 4}}},
+        {"A\xB0\xA1Z", kDataMatrix, {{"MbcsID", 936}}, {{0, 3}, {3, 4}}},
+        // The first share keeps its escape whole, which leaves the last one character still.
+        {"@@@\xD7@", kTezra, kTezraEscapes, {{0, 2}, {2, 4}, {4, 5}}},
     };
-    for (const auto& [data, codePage, ranges] : kCases) {
-        const Control control = OnScreen(kDataMatrix, {{"MbcsID", codePage}, {"Divide2", int(ranges.size())}});
-        control.Set("InputDataA", Value::Packed(data));
+    for (const auto& [data, codeType, settings, ranges] : kCases) {
+        const Control control = OnScreen(codeType, settings);
+        control.Set({{"Divide2", int(ranges.size())}, {"InputDataA", Value::Packed(data)}});
         for (int number = 0; const Range& range : ranges) {
             control.Set("Divide1", ++number);
-            EXPECT_EQ(RangeOf(control), range) << data << ' ' << codePage;
-            EXPECT_EQ(Scan(FileImage(control), "DataMatrix"), data.substr(range.first, range.second - range.first));
+            EXPECT_EQ(RangeOf(control), range) << data << ' ' << number;
+            const std::string_view piece = data.substr(range.first, range.second - range.first);
+            if (codeType == kTezra) {
+                EXPECT_EQ(ReadTezraIn(FileImage(control)).data, WithoutTezraEscapes(piece, 0)) << data << ' ' << number;
+            } else {
+                EXPECT_EQ(Scan(FileImage(control), "DataMatrix"), piece) << data << ' ' << number;
+            }
         }
     }
 }

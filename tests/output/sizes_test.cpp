@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "output/samples.h"
+#include "support/databar_image.h"
+#include "support/element_strings.h"
 
 namespace glyphor::test {
 namespace {
@@ -37,6 +39,8 @@ TEST(Sizes, OfThePictureInDots) {
         {kAztec, "1", {}, {}, {1550, 1550}},
         {kMaxiCode, "", {{"CellPitch", 4}, {"QuietZone", 1}}, {}, {128, 107}},
         {kMaxiCode, "1,2,3,X", {{"CellPitch", 100}, {"QuietZone", 1}}, {{"Rotate", 1}}, {3038, 3200}},
+        // The last row's points reach 14 dots below it, its outlines one more.
+        {kMaxiCode, "1,2,3,X", {{"CellPitch", 100}, {"QuietZone", 0}}, {}, {3000, 32 * 86 + 100 + 1}},
         {kPdf417, "ABC", kPdf417Shape, {}, {1240, 340}},
         {kPdf417, "ABC", kPdf417Shape, {{"Rotate", 1}, {"CellAdjust", 4}}, {344, 1244}},
         {kDataMatrix, "ABC", {{"DmxModel", 2}, {"QRversion", 6}}, {{"Rotate", 1}}, {200, 520}},
@@ -120,6 +124,54 @@ TEST(Sizes, CellsRowsAndBytesOfImageData) {
         const Control control = Make(codeType, data, settings);
         EXPECT_EQ(Size(control.Number("NumCell"), control.Number("NumRow")), Size(cells, rows)) << codeType;
         EXPECT_EQ(control.Text("ImageData").size(), 2 * bytes) << codeType;
+    }
+}
+
+// Behind a GTIN that begins with 9, a price goes into a compressed field with all that follows it, unless what follows
+// its currency reads as a further field. The width in elements shows which way the data went.
+TEST(Sizes, OfDataBarExpandedFollowTheFieldsBehindItsGtin) {
+    const auto priceAndSerial = [](std::string_view serial) {
+        ElementStrings strings;
+        strings.AddGtin("9501234567890");
+        strings.AddVariable("3922", "12345");
+        strings.AddVariable("21", serial);
+        return strings;
+    };
+    const ElementStrings price = priceAndSerial("");
+    const ElementStrings fullest = priceAndSerial(std::string(27, 'A'));  // 21 data characters
+    ElementStrings currency;
+    currency.AddGtin("9501234567890");
+    currency.AddVariable("3932", "9783922A");
+
+    const auto expanded = [](const ElementStrings& strings, const Settings& settings) {
+        return Sample{"", kDataBar, settings, strings.data, kDataBarFormats, strings.scanned};
+    };
+    const Sample composite = {"",
+                              kComposite,
+                              {{"CompositeModel", 11}},
+                              fullest.data + "\r\n10ABC",
+                              kDataBarFormats,
+                              fullest.scanned + "|10ABC"};
+    // The guards, and 21 elements for each two characters with the finder pattern between them.
+    const auto elementsOf = [](int characters) { return 4 + characters / 2 * 21; };
+    const struct {
+        Sample sample;
+        std::string text;
+        int cells;
+        int rows;
+    } kCases[] = {
+        {expanded(fullest, {{"RssModel", 6}}), fullest.text, elementsOf(22), 1},
+        {expanded(price, {{"RssModel", 6}}), price.text, elementsOf(8), 1},
+        {expanded(currency, {{"RssModel", 6}}), currency.text, elementsOf(10), 1},
+        {expanded(fullest, {{"RssModel", 7}, {"RssExpColum", 4}}), fullest.text, elementsOf(4), 6 * 4 - 3},
+        {composite, fullest.text + "\r\n(10)ABC", elementsOf(22), 1},
+    };
+    for (const auto& [sample, text, cells, rows] : kCases) {
+        SCOPED_TRACE(sample.data);
+        const Control control = sample.Make();
+        EXPECT_EQ(sample.Scan(FileImage(control)), sample.scanned);
+        EXPECT_EQ(control.Text("DispString"), text);
+        EXPECT_EQ(Size(control.Number("NumCell"), control.Number("NumRow")), Size(cells, rows));
     }
 }
 

@@ -67,8 +67,30 @@ TEST(Text, IsWholeCentredAndTurnsWithTheBars) {
                 control.Set("Rotate", turn % 4);
                 const Image image = Turned(FileImage(control, format), -turn);
                 const Area text = InkOf(Below(image, InkOf(image).top + bars + 1));
-                EXPECT_LE(DistanceBetween(text, InkOf(Below(upright, 1))), kPitch)
+                // An enhanced metafile keeps the advance of each character in whole dots, measured on the printer.
+                // Where the printer's pixels are no whole number of dots, each may lose most of a dot.
+                const int slack = format == kEmf && display == kUserFontText ? glyphs : 0;
+                EXPECT_LE(DistanceBetween(text, InkOf(Below(upright, 1))), kPitch + slack)
                     << "Rotate " << turn % 4 << ", format " << format;
+            }
+        }
+    }
+}
+
+// The text has room of its own, and leaves the bars the height that they have without it.
+TEST(Text, LeavesTheBarsTheirHeight) {
+    const Sample kSamples[] = {{"Code 128", kCode128, {}, "1"}, DataBarSample(1)};
+    for (const Sample& sample : kSamples) {
+        for (const int display : {0, 1, 2, 3, 4}) {
+            const Control control = sample.Make();
+            control.Set({{"CellUnit", 2540}, {"CellPitch", 50}, {"ChrDisplay", display}});
+            const Image image = FileImage(control);
+            const Area ink = InkOf(image);
+            int bars = 0;  // of the last bar, far from the text
+            while (ink.top + bars < image.height && image.IsDark(ink.Right() - 1, ink.top + bars)) ++bars;
+            EXPECT_EQ(bars, HeightOfBars(control)) << sample.name << ", ChrDisplay " << display;
+            if (sample.codeType == kCode128) {
+                EXPECT_EQ(bars, 1500) << "ChrDisplay " << display;
             }
         }
     }

@@ -58,11 +58,28 @@ std::string Shown(const Control& control, const std::string& data) {
     return data.substr(control.Number("Bstart"), control.Number("Bend") - control.Number("Bstart"));
 }
 
+// In text "@1" counts only where a character starts. QR Code takes every character of the Thai code page, and no
+// other byte of it, for a single byte.
+std::string WithQrSeparators(const std::string& data, int codePage, bool text) {
+    std::string meant;
+    for (size_t at = 0; at < data.size();) {
+        const bool separator = data.compare(at, 2, "@1") == 0;
+        const uint8_t first = data[at];
+        const bool thai = codePage == kCodePageThai &&
+                          (first >= 0xA0 || first == 0x80 || first == 0x85 || InRange(first, 0x91, 0x97));
+        const size_t length = separator || (text && !thai && IsDoubleByteAt(codePage, data, at)) ? 2 : 1;
+        meant += separator ? kSeparator : data.substr(at, length);
+        at += length;
+    }
+    return meant;
+}
+
 Meaning QrMeaning(const Control& control, const std::string& data) {
     if (control.Number("ModelNo") == kQrModel1 && MayHavePrivateModes(control)) return {};
-    const bool rawSeries = control.Number("TextOrBinary") != 0 && control.Number("Divide2") > 1;
+    const bool text = control.Number("TextOrBinary") == 0;
+    const bool rawSeries = !text && control.Number("Divide2") > 1;
     const bool escapes = control.Number("AtMark") != 0 || control.Number("ModelNo") == kGs1Qr;
-    return Shown(control, escapes && !rawSeries ? Replaced(data, "@1", kSeparator) : data);
+    return Shown(control, escapes && !rawSeries ? WithQrSeparators(data, control.Number("MbcsID"), text) : data);
 }
 
 Meaning TezraMeaning(const Control& control, const std::string& data) {

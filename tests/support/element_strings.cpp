@@ -136,7 +136,7 @@ ElementStrings RandomExpandedData(RandomData& random) {
         default:
             strings.AddGtin("9" + random.Digits(12));
             random.OneIn(3) ? AddPrice(random, strings) : AddWeight(random, strings);
-            if (!strings.open && random.OneIn(4)) AddRandomElements(random, 12, strings);
+            if (random.OneIn(4)) AddRandomElements(random, 12, strings);
             return strings;
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "control/properties.h"
 #include "host/container.h"
 #include "host/pictures.h"
 
@@ -113,6 +114,31 @@ TEST(PropertyPage, RefusesWhatIsOutOfRange) {
         };
         WithDialogs([&] { ShowPages(control); }, {enter, read});
         EXPECT_EQ(control.Text("InputData"), row.dataAfterwards);
+    }
+}
+
+// Values beyond the page's ranges, which the control holds all the same. They stay while the user changes another
+// field.
+TEST(PropertyPage, ChecksAndWritesOnlyTheFieldsThatChanged) {
+    const struct {
+        Settings settings;
+        const char* property;
+        int held;
+    } kCases[] = {
+        {{{"RssModel", 3}}, "RssHeight", 0},
+        {{{"ModelNo", 4}}, "ModelNo", 4},
+        {{{"OptCODE128", 3}}, "OptCODE128", 3},
+        {{{"CodeType", kTezra}, {"EccLevel", 4}}, "EccLevel", 4},
+    };
+    for (const auto& [settings, property, held] : kCases) {
+        const Control control(settings);
+        ASSERT_EQ(control.Number(property), held) << property;
+        WithDialogs([&] { ShowPages(control); }, {[&](HWND frame) {
+                        Type(frame, kCellPitch, L"20");
+                        EXPECT_EQ(Apply(frame), S_OK) << property;
+                    }});
+        EXPECT_EQ(control.Number("CellPitch"), 20) << property;
+        EXPECT_EQ(control.Number(property), held) << property;
     }
 }
 

@@ -1,16 +1,28 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
 namespace glyphor {
 
-static_assert(std::is_unsigned_v<char>, "data travel as string_view and a char is a byte: use -funsigned-char");
+// Data travel as chars, which may be signed. A byte's value is read as uint8_t, which holds 0x80 and above as such.
 
 constexpr char kGroupSeparator = 0x1D;  // how readers transmit FNC1
+
+// An entry for each byte value. A char finds its entry through the conversion to uint8_t.
+template <class Entry>
+class ByteTable {
+public:
+    constexpr Entry& operator[](uint8_t byte) { return entries_[byte]; }
+    constexpr const Entry& operator[](uint8_t byte) const { return entries_[byte]; }
+    constexpr void fill(const Entry& entry) { entries_.fill(entry); }
+
+private:
+    std::array<Entry, 256> entries_{};
+};
 
 constexpr bool InRange(int value, int low, int high) {
     return low <= value && value <= high;
@@ -55,7 +67,7 @@ constexpr int NumberOf(std::string_view digits) {
 }
 
 // For looking ahead: the bytes behind a text read as 0.
-constexpr char ByteAt(std::string_view text, size_t index) {
+constexpr uint8_t ByteAt(std::string_view text, size_t index) {
     return index < text.size() ? text[index] : 0;
 }
 

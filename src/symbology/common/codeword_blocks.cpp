@@ -10,6 +10,12 @@ void PadCodewords(std::span<uint8_t> room) {
     for (size_t i = 0; i < room.size(); ++i) room[i] = i % 2 == 0 ? 0xEC : 0x11;
 }
 
+void PadDataCodewords(std::span<uint8_t> codewords, size_t used, int dataBits) {
+    const std::span whole = codewords.first(dataBits / 8);
+    if (used < whole.size()) PadCodewords(whole.subspan(used));
+    if (used < codewords.size() && whole.size() < codewords.size()) codewords.back() = 0;
+}
+
 void InterleaveBlocks(std::span<const uint8_t> data, int blockCount, std::span<uint8_t> out) {
     const size_t blocks = blockCount, dataCount = data.size();
     const size_t shortLength = dataCount / blocks, shortBlocks = blocks - dataCount % blocks;

@@ -15,13 +15,13 @@ constexpr int kCodePageSimplifiedChinese = 936;
 constexpr int kCodePageKorean = 949;
 constexpr int kCodePageTraditionalChinese = 950;
 
-constexpr bool IsShiftJisKanji(char lead, char trail) {
+constexpr bool IsShiftJisKanji(uint8_t lead, uint8_t trail) {
     const bool leads = InRange(lead, 0x81, 0x9F) || InRange(lead, 0xE0, 0xEA) || (lead == 0xEB && trail <= 0xBF);
     return leads && InRange(trail, 0x40, 0xFC) && trail != 0x7F;
 }
 
 // A character of the Chinese or Korean code page named; false for every other page.
-constexpr bool IsCodePageCharacter(int codePage, char lead, char trail) {
+constexpr bool IsCodePageCharacter(int codePage, uint8_t lead, uint8_t trail) {
     const bool highTrail = InRange(trail, 0xA1, 0xFE);
     switch (codePage) {
         case kCodePageSimplifiedChinese: return highTrail && (InRange(lead, 0xA1, 0xAA) || InRange(lead, 0xB0, 0xFA));
@@ -37,7 +37,7 @@ constexpr bool IsCodePageCharacter(int codePage, char lead, char trail) {
 }
 
 // Shift-JIS kanji count in every code page.
-constexpr bool IsDoubleByteChar(int codePage, char lead, char trail) {
+constexpr bool IsDoubleByteChar(int codePage, uint8_t lead, uint8_t trail) {
     return lead > 0x80 && (IsShiftJisKanji(lead, trail) || IsCodePageCharacter(codePage, lead, trail));
 }
 
@@ -46,12 +46,12 @@ constexpr bool IsDoubleByteAt(int codePage, std::string_view text, size_t index)
 }
 
 // The 13-bit value of a pair that IsShiftJisKanji accepts (ISO/IEC 18004).
-constexpr int KanjiValue(char lead, char trail) {
+constexpr int KanjiValue(uint8_t lead, uint8_t trail) {
     return (lead - (lead < 0xA0 ? 0x81 : 0xC1)) * 0xC0 + trail - 0x40;
 }
 
 // The 13-bit value of a pair that IsCodePageCharacter accepts.
-constexpr int CodePageValue(int codePage, char lead, char trail) {
+constexpr int CodePageValue(int codePage, uint8_t lead, uint8_t trail) {
     if (codePage == kCodePageSimplifiedChinese) return (lead - (lead < 0xB0 ? 0xA1 : 0xA6)) * 96 + trail - 0xA1;
     if (codePage == kCodePageKorean) {
         const int unusedBefore = lead >= 0xCA ? 550 : lead >= 0xB0 ? 456 : 0;

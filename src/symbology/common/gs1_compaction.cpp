@@ -16,7 +16,7 @@ constexpr int PunctValue(std::string_view set, int firstValue, char c) {
 }
 
 constexpr auto kCharClasses = [] {
-    std::array<Gs1CharClass, 256> classes{};
+    ByteTable<Gs1CharClass> classes{};
     for (char c = '0'; c <= '9'; ++c) classes[c] = Gs1CharClass::Digit;
     for (char c = 'A'; c <= 'Z'; ++c) classes[c] = Gs1CharClass::Upper;
     for (char c = 'a'; c <= 'z'; ++c) classes[c] = Gs1CharClass::Lower;

@@ -31,7 +31,7 @@ constexpr bool IsTwoByteMode(SegmentMode mode) {
 }
 
 // Byte if the two are not one character.
-constexpr SegmentMode ClassifyPair(int codePage, char lead, char trail) {
+constexpr SegmentMode ClassifyPair(int codePage, uint8_t lead, uint8_t trail) {
     const bool kanji = IsShiftJisKanji(lead, trail);
     if (!IsCodePageCharacter(codePage, lead, trail)) return kanji ? SegmentMode::Kanji : SegmentMode::Byte;
     return kanji ? SegmentMode::KanjiOrDoubleByte : SegmentMode::DoubleByte;

@@ -12,6 +12,7 @@ namespace glyphor::databar {
 struct ExpandedInput {
     explicit ExpandedInput(std::string_view data);
 
+    std::string_view whole;
     std::optional<Gtin> gtin;
     std::string_view rest;
 };
@@ -22,8 +23,8 @@ struct MethodRemainder {
     std::string_view generalPurpose;
 };
 
-// Chooses the encodation method of ISO/IEC 24724, and writes its method field and the fields that it compresses.
-// The length bits are left 0.
+// Chooses the encodation method of ISO/IEC 24724 by the fields with which the data begin, and writes its method field
+// and the fields that it compresses. The length bits are left 0.
 MethodRemainder PutEncodationMethod(const ExpandedInput& input, BitWriter& bits);
 
 }  // namespace glyphor::databar

@@ -11,7 +11,7 @@
 
 namespace glyphor::datamatrix {
 
-constexpr bool IsExtended(char byte) {
+constexpr bool IsExtended(uint8_t byte) {
     return byte >= 128;
 }
 
@@ -24,7 +24,7 @@ struct Values {
     uint8_t count = 0;  // 0 for a byte that the set lacks
     std::array<uint8_t, 4> items{};
 };
-using CharacterSet = std::array<Values, 256>;
+using CharacterSet = ByteTable<Values>;
 
 constexpr uint8_t kShift1 = 0;
 constexpr uint8_t kShift2 = 1;

@@ -89,7 +89,7 @@ private:
         return false;
     }
 
-    void PutAscii(char byte) {
+    void PutAscii(uint8_t byte) {
         if (IsExtended(byte)) out_.push_back(kUpperShift);
         out_.push_back(byte % 128 + 1);
     }
@@ -145,7 +145,7 @@ private:
         while (StaysIn(Mode::Base256, 1)) Take(1);
         const std::string_view field = start.substr(0, start.size() - rest_.size());
         PutBase256Length(field.size());
-        for (const char byte : field) PutRandomized(byte);
+        for (const uint8_t byte : field) PutRandomized(byte);
     }
 
     void PutBase256Length(size_t length) {

@@ -35,7 +35,7 @@ constexpr Counts CostOf(char byte) {
 }
 
 inline constexpr auto kCosts = [] {
-    std::array<Counts, 256> costs{};
+    ByteTable<Counts> costs{};
     for (int byte = 0; byte < 256; ++byte) costs[byte] = CostOf(char(byte));
     return costs;
 }();

@@ -32,9 +32,9 @@ struct SymbolDrawRecord : Look {
     // A picture `along` dots long grows to hold the user's text.
     Dots WidenedForText(Dots along) const { return HasUserText() ? std::max(along, TextWidth) : along; }
 
-    // The room that the text takes under the bars. The user's has a module above it and one below.
+    // The room that the text takes under the bars.
     Dots TextBand(const CDC& dc, std::string_view userText) const {
-        return HasUserText() ? UserFont->MeasureString(dc, TextWidth, userText) + 2 * CellPitch : TextHeight;
+        return HasUserText() ? UserFont->TextBand(dc, TextWidth, userText, CellPitch) : TextHeight;
     }
 
     // Draws whichever text is asked for under bars that end at `across`.

@@ -27,6 +27,11 @@ public:
     // The height of the text when it is broken at line ends, and wherever it would be wider than `width`.
     Dots MeasureString(const CDC& dc, Dots width, std::string_view text) const;
 
+    // The room that the text takes under bars of that pitch: it has a module above it and one below.
+    Dots TextBand(const CDC& dc, Dots width, std::string_view text, Dots pitch) const {
+        return MeasureString(dc, width, text) + 2 * pitch;
+    }
+
     // Centres the lines in the frame, from `across` downwards. The text is black or white, by the colour mode.
     void DrawString(const CDC& dc, const Look& look, const TurnedFrame& frame, Dots across, Dots width,
                     std::string_view text) const;

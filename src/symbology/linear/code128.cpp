@@ -159,7 +159,8 @@ bool Code128Writer::PutEscape(char letter) {
         case 'D': PutDataValue(kDelete); return true;
         case '\\': PutDataValue(CharacterValue('\\')); return true;
         case '@':
-            Show(rest_);
+            // An escape begins no identifier: the one after it is looked up at the next character.
+            text_.PutHriChar('@');
             PutDataValue(CharacterValue('@'));
             return true;
         default: return false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "symbology/common/bytes.h"
+
 namespace glyphor::maxicode {
 
 enum class CodeSet : uint8_t { A, B, C, D, E };
@@ -67,7 +69,7 @@ struct Character {
 };
 
 inline constexpr auto kCharacters = [] {
-    std::array<Character, 256> characters{};
+    ByteTable<Character> characters{};
     for (int set = kCodeSetCount - 1; set >= 0; --set) {
         for (int value = 0; value < 64; ++value) {
             const int byte = kCodeSetBytes[set][value];

@@ -1,5 +1,6 @@
 #include "symbology/maxicode/maxicode_renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,12 +12,22 @@
 namespace glyphor {
 namespace {
 
-// The hexagon stands on a point in every orientation. `corner` is that of the box around it.
-void DrawMaxiCodeHexagon(HDC dc, Point corner, Dots size) {
-    const Dots half = (size + 1) / 2;
-    const Dots quarter = std::lround(double(half) / 1.732);
+// The hexagon stands on a point in every orientation: two halves across and four quarters down.
+struct Hexagon {
+    explicit Hexagon(const MaxiCodePicture& picture)
+        : half((picture.RowPitch() + picture.CellAdjust + 1) / 2), quarter(std::lround(double(half) / 1.732)) {}
+
+    // What its outline covers, a dot beyond the box at the right and at the bottom.
+    Extent Inked() const { return {2 * half + 1, 4 * quarter + 1}; }
+
+    Dots half;
+    Dots quarter;
+};
+
+// `corner` is that of the box around the hexagon.
+void DrawMaxiCodeHexagon(HDC dc, Point corner, const Hexagon& hexagon) {
     const auto at = [&](int halves, int quarters) {
-        return Point{corner.x + halves * half, corner.y + quarters * quarter}.Logical();
+        return Point{corner.x + halves * hexagon.half, corner.y + quarters * hexagon.quarter}.Logical();
     };
     const std::array vertices = {at(1, 0), at(2, 1), at(2, 3), at(1, 4), at(0, 3), at(0, 1)};
     Polygon(dc, vertices.data(), vertices.size());
@@ -31,12 +42,13 @@ Point Place(const MaxiCodePicture& picture, Dots along, Dots across) {
 void DrawModules(HDC dc, const MaxiCodePicture& picture, const TurnedMatrix& grid) {
     const Ink ink(dc, picture.Foreground());
     const Dots oddRowShift = (grid.columnsReversed ? -picture.CellPitch : picture.CellPitch) / 2;
+    const Hexagon hexagon(picture);
     for (int row = 0; row < MaxiCodeGrid::kRows; ++row) {
         for (int column = 0; column < MaxiCodeGrid::kColumns; ++column) {
             if (!(grid.transposed ? grid.IsDark(column, row) : grid.IsDark(row, column))) continue;
             const Point corner =
                 Place(picture, column * picture.CellPitch + row % 2 * oddRowShift, row * picture.RowPitch());
-            DrawMaxiCodeHexagon(dc, corner, picture.RowPitch() + picture.CellAdjust);
+            DrawMaxiCodeHexagon(dc, corner, hexagon);
         }
     }
 }
@@ -65,10 +77,16 @@ void DrawMaxiCodeBullseye(HDC dc, const MaxiCodePicture& picture, Point centre) 
 
 }  // namespace
 
+// The points of the last row and the outlines reach beyond the rows. Where the quiet zone is too narrow to hold them,
+// as when there is none, the picture grows, so that every hexagon is whole. No hexagon lies farther out than one in
+// the last place of the last row would, in any orientation.
 Extent MaxiCodePicture::Size() const {
     Extent upright = PictureOf({MaxiCodeGrid::kColumns, 0});
     upright.height += MaxiCodeGrid::kRows * RowPitch();
-    return upright.Turned(Rotate);
+    const Extent picture = upright.Turned(Rotate);
+    const Point last = Place(*this, (MaxiCodeGrid::kColumns - 1) * CellPitch, (MaxiCodeGrid::kRows - 1) * RowPitch());
+    const Extent inked = Hexagon(*this).Inked();
+    return {std::max(picture.width, last.x + inked.width), std::max(picture.height, last.y + inked.height)};
 }
 
 void DrawMaxiCode(CDC& dc, const MaxiCodePicture& picture) {

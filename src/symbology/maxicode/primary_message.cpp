@@ -12,12 +12,23 @@ constexpr size_t kPostalCodeWidth = 9;
 constexpr size_t kAlphanumericPostalWidth = 6;  // mode 3 has no room for the rest of the field
 constexpr size_t kNumberWidth = 3;
 
-std::string_view TakeField(std::string_view& input, size_t width) {
-    std::string_view field = input.substr(0, width);
-    field = field.substr(0, field.find(','));
-    input.remove_prefix(field.size());
-    if (input.starts_with(',')) input.remove_prefix(1);
-    return field;
+struct Field {
+    std::string_view text;
+    bool isFull = false;
+    bool endsAtComma = false;
+};
+
+Field TakeField(std::string_view& input, size_t width) {
+    std::string_view text = input.substr(0, width);
+    text = text.substr(0, text.find(','));
+    input.remove_prefix(text.size());
+    const bool endsAtComma = input.starts_with(',');
+    if (endsAtComma) input.remove_prefix(1);
+    return {text, text.size() == width, endsAtComma};
+}
+
+bool RunInto(const Field& field, const Field& next) {
+    return field.isFull && !field.endsAtComma && next.endsAtComma && !next.isFull;
 }
 
 bool IsPostalCharacter(char c) {
@@ -53,16 +64,20 @@ uint64_t ThreeDigitNumber(std::string_view digits) {
 
 PrimaryFields ReadPrimaryFields(std::string_view input) {
     std::string_view rest = input;
+    const Field postalCode = TakeField(rest, kPostalCodeWidth);
+    const Field country = TakeField(rest, kNumberWidth);
+    const Field serviceClass = TakeField(rest, kNumberWidth);
     return {
-        .postalCode = TakeField(rest, kPostalCodeWidth),
-        .country = TakeField(rest, kNumberWidth),
-        .serviceClass = TakeField(rest, kNumberWidth),
+        .postalCode = postalCode.text,
+        .country = country.text,
+        .serviceClass = serviceClass.text,
         .length = input.size() - rest.size(),
+        .runTogether = RunInto(postalCode, country) || RunInto(country, serviceClass),
     };
 }
 
 std::optional<PrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode) {
-    if (!CanEncode(fields, mode)) return std::nullopt;
+    if (fields.runTogether || !CanEncode(fields, mode)) return std::nullopt;
     const uint64_t postalCode =
         mode == kNumericPostalMode ? NumericPostalCode(fields.postalCode) : AlphanumericPostalCode(fields.postalCode);
     const uint64_t bits =

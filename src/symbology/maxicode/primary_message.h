@@ -23,14 +23,17 @@ struct PrimaryFields {
     std::string_view country;
     std::string_view serviceClass;
     size_t length = 0;  // of the three in the input, with their commas
+    bool runTogether = false;
 };
 
-// A field ends at a comma or when it is full; a comma right behind a full field belongs to it.
+// A field ends at a comma or when it is full; a comma right behind a full field belongs to it. The fields have run
+// together when a full one has no comma behind it and the next one meets a comma before it is full: the first was
+// longer than its room, and the rest has slid into the next fields.
 PrimaryFields ReadPrimaryFields(std::string_view input);
 
 using PrimaryCodewords = std::array<uint8_t, kPrimaryCodewords>;
 
-// Nothing if a field holds a character that it cannot carry.
+// Nothing if the fields have run together, or if a field holds a character that it cannot carry.
 std::optional<PrimaryCodewords> MakeMaxiCodePrimary(const PrimaryFields& fields, int mode);
 
 }  // namespace glyphor::maxicode

@@ -35,7 +35,7 @@ private:
     }
 
     void PutValues(CodeSet set, size_t count) {
-        for (const char byte : TakeFront(rest_, count)) out_.push_back(kCharacters[byte].ValueIn(set));
+        for (const uint8_t byte : TakeFront(rest_, count)) out_.push_back(kCharacters[byte].ValueIn(set));
     }
 
     void LeaveSet(CodeSet target) {
@@ -93,7 +93,7 @@ private:
     template <class Test>
     size_t RunLength(Test test) const {
         const std::string_view next = rest_.substr(0, kLatchRun);
-        return std::ranges::find_if_not(next, [&](char byte) { return test(kCharacters[byte]); }) - next.begin();
+        return std::ranges::find_if_not(next, [&](uint8_t byte) { return test(kCharacters[byte]); }) - next.begin();
     }
 
     std::string_view rest_;

@@ -59,7 +59,7 @@ private:
     }
 
     void TakeByte() {
-        const char byte = Take(1).front();
+        const uint8_t byte = Take(1).front();
         if (IsIn(Mode::Text) && TextFollows()) {
             EnterText();
             out_.push_back(kByteShift);
@@ -123,12 +123,12 @@ void CompactPdf417Bytes(std::string_view bytes, Codewords& out) {
     out.push_back(bytes.size() % kBytesPerGroup == 0 ? kWholeGroupsByteLatch : kByteLatch);
     for (; bytes.size() >= kBytesPerGroup; bytes.remove_prefix(kBytesPerGroup)) {
         uint64_t group = 0;
-        for (const char byte : bytes.substr(0, kBytesPerGroup)) group = group << 8 | byte;
+        for (const uint8_t byte : bytes.substr(0, kBytesPerGroup)) group = group << 8 | byte;
         LongNumber<kDataValues> number(kCodewordsPerByteGroup);
         number.MultiplyAndAdd(0, group);
         out.append(number.Digits());
     }
-    out.append(bytes);
+    for (const uint8_t byte : bytes) out.push_back(byte);
 }
 
 }  // namespace glyphor::pdf417

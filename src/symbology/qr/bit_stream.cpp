@@ -1,7 +1,5 @@
 #include "symbology/qr/bit_stream.h"
 
-#include <algorithm>
-
 #include "symbology/common/bit_writer.h"
 #include "symbology/common/codeword_blocks.h"
 #include "symbology/common/segment_mode.h"
@@ -38,11 +36,12 @@ void PutAlphanumeric(BitWriter& out, std::string_view text) {
 }
 
 void PutBytes(BitWriter& out, std::string_view bytes) {
-    for (const char byte : bytes) out.Put(byte, 8);
+    for (const uint8_t byte : bytes) out.Put(byte, 8);
 }
 
 void PutThai(BitWriter& out, std::string_view codes) {
-    for (size_t i = 0; i < codes.size(); i += 2) out.Put(codes[i] << 8 | codes[i + 1], kWideCharacterBits);
+    for (size_t i = 0; i < codes.size(); i += 2)
+        out.Put(uint8_t(codes[i]) << 8 | uint8_t(codes[i + 1]), kWideCharacterBits);
 }
 
 void PutSegment(BitWriter& out, const QRSegment& segment, Version version, int codePage) {
@@ -86,7 +85,8 @@ void BuildDataStream(const SegmentList& segments, const Options& options, Versio
     PutSymbolHeader(out, options, parity);
     for (const QRSegment& segment : segments) PutSegment(out, segment, version, options.codePage);
     out.Put(0, TerminatorBits(version));
-    PadCodewords(codewords.subspan(std::min(out.Finish(), codewords.size())));
+    // The half codeword of M1 and M3 is padded with zeros (ISO/IEC 18004, 7.4.10).
+    PadDataCodewords(codewords, out.Finish(), version.CapacityAt(options.level).dataBits);
 }
 
 }  // namespace glyphor::qr

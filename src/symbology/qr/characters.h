@@ -9,18 +9,26 @@
 
 namespace glyphor::qr {
 
-// Some Thai letters are also lead bytes of Shift-JIS kanji; in their own code page they are letters.
+// The characters of code page 874 beyond ASCII: its Thai letters and digits, and the euro sign, the ellipsis, the
+// quotes, the bullet, the dashes and the no-break space. Several are also lead bytes of Shift-JIS kanji.
+constexpr bool IsThaiCodePageChar(uint8_t c) {
+    return IsThaiChar(c) || c == 0x80 || c == 0x85 || InRange(c, 0x91, 0x97) || c == 0xA0;
+}
+
+// Code page 874 has no double-byte characters: there a character of its own stands alone.
 constexpr bool IsTwoByteCharAt(int codePage, std::string_view text, size_t index) {
-    return !(codePage == kCodePageThai && IsThaiChar(text[index])) && IsDoubleByteAt(codePage, text, index);
+    return !(codePage == kCodePageThai && IsThaiCodePageChar(text[index])) && IsDoubleByteAt(codePage, text, index);
 }
 
 // The class of the character that starts at `index`.
 constexpr Mode ClassifyChar(std::string_view text, size_t index, const Options& options) {
-    const char first = text[index];
+    const uint8_t first = text[index];
     if (IsDigit(first)) return Mode::Numeric;
     if (first == '%' && options.percentIsByte) return Mode::Byte;
     if (first < 0x80) return kAlphanumericValues[first] >= 0 ? Mode::Alphanumeric : Mode::Byte;
-    if (options.codePage == kCodePageThai && IsThaiChar(first)) return options.HasThaiMode() ? Mode::Thai : Mode::Byte;
+    if (options.codePage == kCodePageThai && IsThaiCodePageChar(first)) {
+        return IsThaiChar(first) && options.HasThaiMode() ? Mode::Thai : Mode::Byte;
+    }
     return ClassifyPair(options.codePage, first, ByteAt(text, index + 1));
 }
 

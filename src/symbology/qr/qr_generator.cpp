@@ -4,6 +4,7 @@
 
 #include "symbology/qr/analysis.h"
 #include "symbology/qr/bit_stream.h"
+#include "symbology/qr/characters.h"
 #include "symbology/qr/error_correction.h"
 #include "symbology/qr/function_patterns.h"
 #include "symbology/qr/masking.h"
@@ -60,7 +61,7 @@ Status CQRgen::SetStructuredAppend(int index, int total) {
 Status CQRgen::Encode(bool rawBytes, std::string_view data, SymbolBlock out, int version) {
     SymbolSize = RangeStart = RangeEnd = 0;
     options_.codePage = CodePage;
-    if (AtMark && !(rawBytes && options_.series.IsSeries())) data = TranslateFnc1(data);
+    if (AtMark && !(rawBytes && options_.series.IsSeries())) data = TranslateFnc1(rawBytes, data);
     if (data.size() > kMaxDataLength) return Status::TooLong;
 
     const std::string_view piece = ChoosePiece(rawBytes, data);
@@ -76,12 +77,16 @@ Status CQRgen::Encode(bool rawBytes, std::string_view data, SymbolBlock out, int
     return Status::Ok;
 }
 
-std::string_view CQRgen::TranslateFnc1(std::string_view data) {
+// In text an escape starts only where a character does: the second byte of a double-byte character may be an '@'.
+std::string_view CQRgen::TranslateFnc1(bool rawBytes, std::string_view data) {
     translated_.clear();
     while (!data.empty() && !translated_.overflowed()) {
-        const bool isFnc1 = data.starts_with(kFnc1Escape);
-        translated_.push_back(isFnc1 ? kGroupSeparator : data.front());
-        data.remove_prefix(isFnc1 ? kFnc1Escape.size() : 1);
+        if (data.starts_with(kFnc1Escape)) {
+            translated_.push_back(kGroupSeparator);
+            data.remove_prefix(kFnc1Escape.size());
+        } else {
+            translated_.append(TakeFront(data, !rawBytes && IsTwoByteCharAt(options_.codePage, data, 0) ? 2 : 1));
+        }
     }
     return {translated_.data(), translated_.size()};
 }

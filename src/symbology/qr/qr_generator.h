@@ -36,7 +36,7 @@ public:
 private:
     static constexpr size_t kMaxDataLength = qr::kMaxSeriesTotal * qr::kMaxCharacters;  // more than any series holds
 
-    std::string_view TranslateFnc1(std::string_view data);
+    std::string_view TranslateFnc1(bool rawBytes, std::string_view data);
     std::string_view ChoosePiece(bool rawBytes, std::string_view data);
     Status SegmentBytes(std::string_view piece);
     Status SegmentText(std::string_view piece, qr::Options options);

@@ -33,7 +33,7 @@ using SegmentList = FixedVector<QRSegment, kMaxSegments + 1>;
 
 // The alphanumeric value of each byte, or -1 (ISO/IEC 18004).
 inline constexpr auto kAlphanumericValues = [] {
-    std::array<int8_t, 256> values;
+    ByteTable<int8_t> values;
     values.fill(-1);
     int8_t next = 0;
     for (const char c : std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:")) values[c] = next++;

@@ -80,7 +80,7 @@ SplitPoints FindSplitPoints(std::string_view text, const Options& options) {
 
 uint8_t Parity(std::string_view data) {
     uint8_t parity = 0;
-    for (const char byte : data) parity ^= byte;
+    for (const uint8_t byte : data) parity ^= byte;
     return parity;
 }
 

@@ -25,8 +25,10 @@ constexpr PhraseList kPhrases = [] {
     PhraseList list{};
     size_t length = 0, count = 0;
     for (const std::string_view utf8 : kUtf8Phrases) {
-        for (size_t i = 0; i < utf8.size(); i += utf8[i] < 0x80 ? 1 : 3) {
-            list.text[length++] = utf8[i] < 0x80 ? utf8[i] : 0xA0 + (utf8[i + 1] & 1) * 64 + (utf8[i + 2] & 63);
+        for (size_t i = 0; i < utf8.size();) {
+            const uint8_t lead = utf8[i];
+            list.text[length++] = lead < 0x80 ? lead : 0xA0 + (utf8[i + 1] & 1) * 64 + (utf8[i + 2] & 63);
+            i += lead < 0x80 ? 1 : 3;
         }
         list.starts[++count] = length;
     }
@@ -39,7 +41,7 @@ constexpr size_t kChainCount = 4096;
 
 // A phrase of one character counts as if a zero followed.
 constexpr size_t ChainOf(std::string_view text) {
-    return (text[0] * 91 + ByteAt(text, 1)) % kChainCount;
+    return (uint8_t(text[0]) * 91 + ByteAt(text, 1)) % kChainCount;
 }
 
 // Chains together the phrases that begin with the same two characters, the longest first.

@@ -14,12 +14,12 @@ constexpr int kListedPhraseCount = 2750;
 constexpr int kFirstDigitTriple = kListedPhraseCount;
 constexpr int kFirstLetterPair = kFirstDigitTriple + 1000;
 
-constexpr bool IsThaiChar(char c) {
+constexpr bool IsThaiChar(uint8_t c) {
     return InRange(c, 0xA1, 0xDA) || InRange(c, 0xDF, 0xFB);
 }
 
 // Each of these is a phrase on its own.
-constexpr bool IsDictionaryChar(char c) {
+constexpr bool IsDictionaryChar(uint8_t c) {
     return InRange(c, ' ', '~') || IsThaiChar(c);
 }
 

@@ -52,7 +52,7 @@ Token ClassifyLongToken(const Text& text, int position, int remaining) {
     }
     const std::string_view rest = text.bytes.substr(position, remaining);
     for (const auto& [bytes, kind] : kPhrases) {
-        if (ByteAt(rest, 1) != bytes[1] || !rest.starts_with(bytes)) continue;
+        if (ByteAt(rest, 1) != uint8_t(bytes[1]) || !rest.starts_with(bytes)) continue;
         return {kind, uint8_t(kind == TokenClass::LineBreak ? kLineBreak : int(kind)), uint8_t(bytes.size())};
     }
     return kByteTokens[text[position]];

@@ -98,7 +98,7 @@ Pass RunPass(const Text& text, const Version& assumed, SegmentList& segments) {
 
 TezraSegment AsBytes(const Text& text) {
     TezraSegment segment{Mode::Byte, 0, text.size()};
-    text.ForEachByte(0, text.size(), [&](char) { ++segment.count; });
+    text.ForEachByte(0, text.size(), [&](uint8_t) { ++segment.count; });
     return segment;
 }
 

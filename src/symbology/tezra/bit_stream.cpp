@@ -88,7 +88,7 @@ private:
     void PutBytes(const TezraSegment& segment) {
         Put(options_.compressed ? Indicator::Compressed : Indicator::Byte);
         PutCount(Mode::Byte, segment.count);
-        text_.ForEachByte(segment.start, segment.end, [&](char byte) { bits_.Put(byte, 8); });
+        text_.ForEachByte(segment.start, segment.end, [&](uint8_t byte) { bits_.Put(byte, 8); });
     }
 
     void PutKanji(const TezraSegment& segment) {
@@ -115,15 +115,10 @@ private:
 void BuildDataStream(const Text& text, std::span<const TezraSegment> segments, const Options& options,
                      const Version& version, std::span<uint8_t> codewords) {
     const int capacity = CapacityOf(version, options.level).dataBits;
-    codewords.back() = 0;  // if it is a partial one, it is never padded
-
     StreamWriter writer(text, options, version, codewords);
     writer.PutHeaders();
     for (const TezraSegment& segment : segments) writer.PutSegment(segment);
-    const size_t used = writer.Terminate(capacity);
-
-    const std::span whole = codewords.first(capacity / 8);
-    if (used < whole.size()) PadCodewords(whole.subspan(used));
+    PadDataCodewords(codewords, writer.Terminate(capacity), capacity);
 }
 
 }  // namespace glyphor::tezra

@@ -34,12 +34,42 @@ SplitPoints MakePoints(const Text& text, int total, NextPoint endOfPiece) {
     return points;
 }
 
+// Moves a point that falls inside a unit to the unit's end, and leaves every other point where it is.
 void MoveToUnitEnds(const Text& text, SplitPoints& points) {
     int position = 0;
     for (int& point : points) {
         while (position < point) position += text.UnitLength(position);
         point = position;
     }
+}
+
+// The first unit boundary after `position`, or the end.
+int NextUnitStart(const Text& text, int position) {
+    int start = 0;
+    while (start <= position && start < text.size()) start += text.UnitLength(start);
+    return start;
+}
+
+// The last unit boundary before `position`, or 0.
+int PreviousUnitStart(const Text& text, int position) {
+    int previous = 0;
+    for (int start = 0; start < position; start += text.UnitLength(start)) previous = start;
+    return previous;
+}
+
+// A share can take more than its bytes, to keep a unit whole, and so leave nothing for a later piece. Such a piece
+// takes the unit after its neighbour before it, or else the one before its neighbour behind it. False if there are
+// fewer units than pieces.
+bool FillEmptyPieces(const Text& text, SplitPoints& points) {
+    if (HasNoEmptyPiece(points)) return true;
+    const size_t last = points.size() - 1;
+    for (size_t point = 1; point < last; ++point) {
+        if (points[point] <= points[point - 1]) points[point] = NextUnitStart(text, points[point - 1]);
+    }
+    for (size_t point = last - 1; point > 0; --point) {
+        if (points[point] >= points[point + 1]) points[point] = PreviousUnitStart(text, points[point + 1]);
+    }
+    return HasNoEmptyPiece(points);
 }
 
 // The shares are counted in bytes, of which an escape or a kanji takes two.
@@ -154,7 +184,7 @@ SplitPoints Balanced(const SplitPoints& old, const PieceSizes& sizes) {
 
 uint16_t CalcParity(const Text& text) {
     uint16_t crc = 0;
-    text.ForEachByte(0, text.size(), [&](char byte) { crc = uint16_t(crc << 8 ^ kCrcTable[crc >> 8 ^ byte]); });
+    text.ForEachByte(0, text.size(), [&](uint8_t byte) { crc = uint16_t(crc << 8 ^ kCrcTable[crc >> 8 ^ byte]); });
     return crc;
 }
 
@@ -188,13 +218,13 @@ Status SplitByCapacity(const Text& text, const SegmentList& segments, const Opti
         });
         MoveToUnitEnds(text, points);
     }
-    return HasNoEmptyPiece(points) ? Status::Ok : Status::TooLong;
+    return FillEmptyPieces(text, points) ? Status::Ok : Status::TooLong;
 }
 
 Status SplitByCompressedSize(const Text& text, int total, DeflateBuffer& buffer, SplitPoints& points) {
     constexpr int kRounds = 5;
-    const SplitPoints byChars = SplitByChars(text, total);
-    if (!HasNoEmptyPiece(byChars)) return Status::TooLong;
+    SplitPoints byChars = SplitByChars(text, total);
+    if (!FillEmptyPieces(text, byChars)) return Status::TooLong;
 
     points = byChars;
     for (int round = 0; round < kRounds && std::is_sorted(points.begin(), points.end()); ++round) {

@@ -17,12 +17,12 @@ struct Text {
     bool escapes = false;
 
     int size() const { return int(bytes.size()); }
-    char operator[](int position) const { return ByteAt(bytes, position); }
+    uint8_t operator[](int position) const { return ByteAt(bytes, position); }
     Text Slice(int start, int end) const { return {bytes.substr(start, end - start), codePage, escapes}; }
 
     // Never Alphanumeric: that mode is chosen for whole runs, by their cost.
     Mode ClassifyChar(int position) const {
-        const char lead = (*this)[position];
+        const uint8_t lead = (*this)[position];
         if (lead < 0x80) return IsDigit(lead) ? Mode::Numeric : Mode::Byte;
         return ClassifyPair(codePage, lead, (*this)[position + 1]);
     }
@@ -42,7 +42,8 @@ struct Text {
             const int unitEnd = position + UnitLength(position);
             const bool escape = IsEscape(position);
             for (position += escape; position < unitEnd; ++position) {
-                take(escape && bytes[position] == '1' ? kGroupSeparator : bytes[position]);
+                const uint8_t byte = (*this)[position];
+                take(escape && byte == '1' ? uint8_t(kGroupSeparator) : byte);
             }
         }
     }

@@ -75,6 +75,12 @@ TEST(DataBar, ElementStringsScanBack) {
     }
 }
 
+// With GS for FNC1.
+std::string Transmitted(std::string data) {
+    for (size_t at = data.find("@1"); at != std::string::npos; at = data.find("@1", at)) data.replace(at, 2, "\x1D");
+    return data;
+}
+
 const std::string kGtin = "019123456789012";
 const std::string kScannedGtin = kGtin + "1";
 
@@ -96,14 +102,18 @@ TEST(DataBar, ExpandedChoosesItsMethodByWhatFollowsTheGtin) {
         {"day 00", "310201234517261200", 11},
         {"a third field that is no date", "31020123453202000100", 11},
         {"a fourth field", "3102012345172612312012", 12},
+        {"a GTIN and a date", "01123456789012317261231", 12},
         {"a weight whose identifier ends in a letter", "310A01234517261231", 12},
         {"a price", "3922123456", 7},
         {"too many decimals for a compressed price", "3924123456", 8},
         {"a price with its currency", "39329781234", 8},
+        {"a price and more", "392212345@121", 8},
+        {"a price and all that fits", "392212345@121" + std::string(27, 'A'), 22},
+        {"a price with its currency, then what reads as a price", "39329783922A", 10},
     };
     for (const auto& [name, fields, characters] : kCases) {
         const Encoded symbol(kGtin + fields, {Expanded});
-        EXPECT_EQ(symbol.Scan(), kScannedGtin + fields) << name;
+        EXPECT_EQ(symbol.Scan(), kScannedGtin + Transmitted(fields)) << name;
         EXPECT_EQ(symbol.Characters(), characters) << name << ": " << fields;
     }
 }

@@ -66,9 +66,9 @@ TEST(Code128, ChoosesItsSetsAndScansBack) {
 
 TEST(Code128, EveryCharacterScansBack) {
     std::string data, scanned;
-    for (char c = ' '; c <= 0x7F; ++c) {
-        data.append(c == '@' ? 2 : 1, c);
-        scanned += c;
+    for (int c = ' '; c <= 0x7F; ++c) {
+        data.append(c == '@' ? 2 : 1, char(c));
+        scanned += char(c);
     }
     EXPECT_EQ(Encoded(Id::Code128B, data).ReadAs("Code128").bytes, scanned);
 }
@@ -101,6 +101,7 @@ TEST(Ean128, ShowsItsIdentifiers) {
         {"an identifier at the second digit of a pair", "402123456789012345678172612312012",
          "(402)123456789012345678(17)261231(20)12"},
         {"an unknown identifier", "551210", "551210"},
+        {"an at sign before an identifier", "@@15PF", "@(15)PF"},
     };
     for (const auto& [name, data, text] : kCases) {
         for (const Id id : {Id::Ean128A, Id::Ean128C, Id::Ean128Auto}) EXPECT_EQ(Encoded(id, data).text, text) << name;

@@ -110,6 +110,10 @@ TEST(MaxiCode, PrimaryFieldsEndAtACommaOrWhenFull) {
     } kCases[] = {
         {"123456789,840,001,,X", 2, "123456789|840|001|,X"},
         {"123456789840001X", 2, "123456789|840|001|X"},
+        {"152382802,840,001,X", 2, "152382802|840|001|X"},
+        {"152382802840,001,X", 2, "152382802|840|001|X"},
+        {"1234567890", 2, "123456789|000|000|"},
+        {"B1050,056,999,X", 3, "B1050 |056|999|X"},
         {"01234,12,,X", 2, "01234|120|000|X"},
         {"12345", 2, "12345|000|000|"},
         {"B-1,056,999,X", 3, "B-1   |056|999|X"},
@@ -176,6 +180,16 @@ TEST(MaxiCode, ReportsTheFirstFailure) {
         {"letter in the class of service", "AB12,840,1A,X", 3, {}, Status::BadData},
         {"small letter in a postal code", "AB12Cd,840,001,X", 3, {}, Status::BadData},
         {"carriage return in a postal code", "AB\r,840,001,X", 3, {}, Status::BadData},
+        {"postal code into the country", "1234567890,840,001,X", 2, {}, Status::BadData},
+        {"country into the class of service", "12345678984000,X", 2, {}, Status::BadData},
+        {"the same in mode 3", "ABCDEFGHI1,840,001,X", 3, {}, Status::BadData},
+        {"the same in a series", "1234567890,840,001,X", 2, {1, 2}, Status::BadData},
+        {"capacity before fields that run together",
+         "1234567890,840,001," + std::string(81, 'Z'),
+         2,
+         {},
+         Status::TooLong},
+        {"series before fields that run together", "1234567890,840,001,X", 2, {3, 2}, Status::BadSeries},
     };
     for (const auto& [name, input, mode, series, status] : kCases) {
         EXPECT_EQ(Symbol(input, mode, series).status, status) << name;

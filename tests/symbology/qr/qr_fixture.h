@@ -37,7 +37,8 @@ struct QrSymbol {
     QrContent Decode() const { return DecodeQr(Matrix()); }
     Reading Read() const { return test::Read(ImageOf(Matrix()), size < 21 ? "MicroQRCode" : "QRCode"); }
 
-    // The reader reports a correction for every sound M1 or M3 symbol whose half codeword is not 0.
+    // The reader takes the half codeword of M1 and M3 for the low half of a byte, and so reports a correction
+    // wherever the data reach it.
     std::string Scan() const {
         const Reading reading = Read();
         return reading.corrected && size != 11 && size != 15 ? "(corrected) " + reading.bytes : reading.bytes;

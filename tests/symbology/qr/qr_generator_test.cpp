@@ -56,6 +56,19 @@ TEST(QrCode, MicroSymbolsScanAtEveryLength) {
     EXPECT_GT(made, 400);
 }
 
+// The last data codeword of M1 and M3 has four bits, which padding leaves 0.
+TEST(QrCode, MicroPaddingNeedsNoCorrection) {
+    const std::tuple<std::string_view, int, int> kCases[] = {
+        {"1", 1, kL}, {"12", 1, kL}, {"123", 1, kL}, {"1234567890", 3, kM}, {"AB12", 3, kL},
+    };
+    for (const auto& [data, version, level] : kCases) {
+        const Reading reading = MakeQr(data, {.model = kMicro, .level = level, .version = version}).Read();
+        EXPECT_EQ(reading.bytes, data);
+        EXPECT_FALSE(reading.corrected) << data;
+        EXPECT_EQ(reading.version, 'M' + std::to_string(version));
+    }
+}
+
 TEST(QrCode, HoldsAsMuchAsTheStandardSaysAndNoMore) {
     const struct {
         int model, version, level;
@@ -98,8 +111,11 @@ TEST(QrCode, ScansBackToItsData) {
         {"escapes left alone", "A@1B", {}},
         {"escapes", "@@1@12@", {.atMark = true}, "@\x1D\0352@"},
         {"escapes in raw bytes", "A@1", {.rawBytes = true, .atMark = true}, "A\x1D"},
+        {"an at sign that ends a kanji", "\x81@123", {.atMark = true}},
+        {"an at sign that ends a Chinese character", "\xA4@1", {.codePage = 950, .atMark = true}},
         {"a GS1 separator", "10ABC@12112345", {.model = kGs1}, "10ABC\0352112345"},
         {"a GS1 percent sign", "10AB%CD", {.model = kGs1}},
+        {"a GS1 kanji that ends in an at sign", "10AB\x83@1", {.model = kGs1}},
     };
     for (const auto& [name, data, settings, expected] : kCases) {
         const QrSymbol symbol = MakeQr(data, settings);

@@ -14,7 +14,7 @@ std::vector<std::string> ScanSeries(std::string_view data, int total, QrSettings
         settings.series = {index, total};
         const Reading reading = MakeQr(data, settings).Read();
         pieces.push_back(reading.bytes);
-        for (const char byte : reading.bytes) parity ^= byte;
+        for (const uint8_t byte : reading.bytes) parity ^= byte;
         if (settings.model == kMicro) continue;
         EXPECT_EQ(std::pair(reading.sequenceIndex + 1, reading.sequenceSize), std::pair(index, total));
         EXPECT_EQ(reading.identifier == "]Q3", settings.model == kGs1 && index == 1);

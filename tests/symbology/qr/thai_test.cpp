@@ -4,18 +4,13 @@
 
 #include "qr_fixture.h"
 #include "support/random_data.h"
+#include "support/thai_text.h"
 #include "symbology/qr/thai_dictionary.h"
 
 namespace glyphor::test {
 namespace {
 
 constexpr QrSettings kThai{.codePage = kCodePageThai};
-
-std::string Tis620(std::u16string_view text) {
-    std::string bytes;
-    for (const char16_t c : text) bytes += char(c >= u'ก' ? c - u'ก' + 0xA1 : c);
-    return bytes;
-}
 
 // Symbols that have been printed hold these numbers, so the list must never change.
 TEST(QrThai, TheListKeepsItsShapeAndItsText) {
@@ -25,7 +20,7 @@ TEST(QrThai, TheListKeepsItsShapeAndItsText) {
         const std::string_view phrase = qr::ListedPhrase(number);
         EXPECT_TRUE(std::ranges::all_of(phrase, qr::IsDictionaryChar)) << number;
         lengths.push_back(phrase.size());
-        for (const char c : phrase) hash = hash * 31 + c;
+        for (const uint8_t c : phrase) hash = hash * 31 + c;
     }
     EXPECT_TRUE(std::ranges::is_sorted(lengths));
     for (const auto& [length, count] : std::map<size_t, int>{{1, 182}, {2, 359}, {3, 537}, {4, 523}, {5, 315}}) {
@@ -63,16 +58,20 @@ TEST(QrThai, TakesInNeighboursThatAreCheaperAsPhrases) {
         {"a short word beside bytes", u"kgบาท", "B5"},
         {"a byte that no phrase has", u"ราคา\nราคา", "T1 B1 T1"},
         {"no Thai at all", u"abc1234567890", "B3 N10"},
+        {"quotes", u"“สวัสดี”", "B1 T1 B1"},
+        {"an ellipsis before a short word", u"…ไทย", "B4"},
+        {"a dash between short words", u"ไทย – ไทย", "B9"},
+        {"quotes without Thai", u"“OK”", "B4"},
     };
     for (const auto& [name, text, segments] : kCases) {
-        const QrContent content = MakeQr(Tis620(text), kThai).Decode();
+        const QrContent content = MakeQr(InCodePage874(text), kThai).Decode();
         EXPECT_EQ(content.segments, segments) << name;
-        EXPECT_EQ(content.bytes, Tis620(text)) << name;
+        EXPECT_EQ(content.bytes, InCodePage874(text)) << name;
     }
 }
 
 TEST(QrThai, EverydayTextTakesFarFewerBitsThanBytes) {
-    const std::string text = Tis620(
+    const std::string text = InCodePage874(
         u"เมื่อเช้านี้แม่ไปตลาดเพื่อซื้อผักกับปลามาทำกับข้าว แต่ฝนตกหนักมากจึงต้องรออยู่ที่ร้านกาแฟเกือบหนึ่งชั่วโมง "
         u"พอกลับถึงบ้านก็พบว่ามีพัสดุจากเพื่อนที่เชียงใหม่วางอยู่หน้าประตู");
     const QrContent content = MakeQr(text, kThai).Decode();

@@ -69,6 +69,8 @@ TEST(TezraSeries, DividesTheData) {
          {.total = 2, .atMark = true},
          {26, 47}},
         {"behind a code-page pair", "ab\xA4@1c", {.total = 2, .codePage = 950, .atMark = true}, {4, 6}},
+        {"a share of one that keeps an escape whole", "@@@\xD7@", {.model = 2, .total = 3, .atMark = true}, {2, 4, 5}},
+        {"a share of one that keeps a kanji whole", "\x88@@", {.total = 2}, {2, 3}},
         {"GS1, one by one", nearAVersionsEdge, {.model = 3, .total = 2}, {17, 37}},
         {"GS1, drawn whole", nearAVersionsEdge, {.model = 3, .total = 2, .drawnWhole = true}, {19, 37}},
         {"by compressed size", std::string(300, 'A') + varied, {.total = 2, .compress = true}, {316, 340}},
