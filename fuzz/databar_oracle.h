@@ -19,6 +19,7 @@
 namespace glyphor::fuzz::databar_oracle {
 
 using enum DataBarModel;
+using linear_oracle::AllDigits;
 using linear_oracle::IsDigit;
 using linear_oracle::Mod10CheckDigit;
 
@@ -39,9 +40,7 @@ inline Expected OfGtin(std::string_view data, DataBarModel model) {
     if (data.size() < 3) return {Expected::Empty};
     if (!data.starts_with("01") || data.size() > 15) return {Expected::Refused};
     const std::string_view digits = data.substr(2);
-    for (const char c : digits) {
-        if (!IsDigit(c)) return {Expected::Refused};
-    }
+    if (!AllDigits(digits)) return {Expected::Refused};
     const std::string gtin = Gtin(digits);
     if (model == Limited && gtin[2] > '1') return {Expected::Refused};
     return {Expected::Made, gtin};
@@ -57,9 +56,7 @@ inline Expected OfElementStrings(std::string_view data, bool gtin = true) {
     size_t start = 0;
     if (gtin && data.starts_with("01")) {
         const std::string_view digits = data.substr(2, 13);
-        bool allDigits = true;
-        for (const char c : digits) allDigits = allDigits && IsDigit(c);
-        if (allDigits) {
+        if (AllDigits(digits)) {
             scanned = Gtin(digits);
             start = 2 + digits.size();
         }
@@ -189,12 +186,6 @@ inline bool IsDate(std::string_view d) {
 // The data characters of a DataBar Expanded symbol of element strings that are encoded as they may be, without
 // its check character; -1 where that is not certain.
 inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segmentsPerRow) {
-    const auto allDigits = [](std::string_view text) {
-        for (const char c : text) {
-            if (!IsDigit(c)) return false;
-        }
-        return true;
-    };
     // The fields at the start that a compressed method may take.
     struct Found {
         std::string_view identifier, data;
@@ -209,7 +200,7 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
             if (!rest.starts_with(row.key) || rest.size() < length) continue;
             const std::string_view value = rest.substr(row.characters, length - row.characters);
             const bool price = row.key.starts_with("392");  // whose data are the rest as it comes
-            if (!price && !allDigits(value)) continue;
+            if (!price && !AllDigits(value)) continue;
             if (!row.open && length != rest.size()) continue;
             if (row.data == 6 && row.characters == 2 && !IsDate(value)) continue;
             match = &row;
@@ -219,7 +210,7 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
         }
         if (!match) break;
     }
-    const bool gtin = data.starts_with("01") && allDigits(data.substr(2, 13));
+    const bool gtin = data.starts_with("01") && AllDigits(data.substr(2, 13));
     size_t covered = 0;
     for (const Found& field : fields) covered += field.identifier.size() + field.data.size();
 
