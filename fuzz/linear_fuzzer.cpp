@@ -38,7 +38,6 @@ void Judge(std::string_view input, Id id, const LinearOptions& options, Status s
         if (status == Status::Ok) ReportMismatch(what, input, "(no symbol)", "a symbol");
         return;
     }
-    if (status == Status::TooLong) return;  // the block was made too short on purpose
     if (status != Status::Ok) ReportMismatch(what, input, "a symbol", "status " + std::to_string(int(status)));
     if (text != expected.text) ReportMismatch(what + "'s text", input, expected.text, text);
     if (expected.format == BarcodeFormat::None || !expected.readable) return;
@@ -130,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                    Ean128Linkage(input.ConsumeIntegralInRange(0, 2))};
     // Now and then a block too short for the symbol, which must then be refused whole.
     const bool roomy = input.ConsumeIntegralInRange(0, 7) != 7;
-    std::vector<uint8_t> block(roomy ? 2048 : input.ConsumeIntegralInRange(0, 2047));
+    std::vector<uint8_t> block(roomy ? kSymbolBlockSize : input.ConsumeIntegralInRange(0, 2047));
     const std::string data = input.ConsumeRemainingBytesAsString();
 
     HriText text;
