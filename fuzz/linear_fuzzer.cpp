@@ -129,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                                    Ean128Linkage(input.ConsumeIntegralInRange(0, 2))};
     // Now and then a block too short for the symbol, which must then be refused whole.
     const bool roomy = input.ConsumeIntegralInRange(0, 7) != 7;
-    std::vector<uint8_t> block(roomy ? kSymbolBlockSize : input.ConsumeIntegralInRange(0, 2047));
+    static std::vector<uint8_t> room(kSymbolBlockSize);
+    std::vector<uint8_t> shortBlock(roomy ? 0 : input.ConsumeIntegralInRange(0, 2047));
+    const SymbolBlock block = roomy ? SymbolBlock(room) : SymbolBlock(shortBlock);
     const std::string data = input.ConsumeRemainingBytesAsString();
 
     HriText text;
@@ -137,8 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const bool isSound = status == Status::Ok ? IsWellFormed(block, count) : count == 0 && text.view().empty();
     if (!isSound) std::abort();
     if (roomy || status != Status::TooLong) {
-        Judge(data, id, options, status, ConstSymbolBlock(block).first(status == Status::Ok ? count + 1 : 0),
-              text.view());
+        Judge(data, id, options, status, block.first(status == Status::Ok ? count + 1 : 0), text.view());
     }
     return 0;
 }
