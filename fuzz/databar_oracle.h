@@ -220,7 +220,8 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
                               (covered == data.size() || fields[1].identifier.starts_with("39"));
     if (compressible && fields.size() == 2) {
         const std::string_view id = fields[1].identifier, value = fields[1].data;
-        const int weight = id.starts_with("39") ? 0 : std::stoi(std::string(value));
+        const bool weighed = id == "3103" || id == "3202" || id == "3203";  // six digits
+        const int weight = weighed ? std::stoi(std::string(value)) : 0;
         if ((id == "3103" && weight < 32768) || (id == "3202" && weight < 10000) || (id == "3203" && weight <= 22767)) {
             bits = 60;
             padded = false;
