@@ -8,6 +8,7 @@
 #include <ZXing/BarcodeFormat.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ void Judge(std::string_view data, const DataBarOptions& options, Status status, 
         return;
     }
     const bool isExpanded = model == Expanded || model == ExpandedStacked;
-    const Expected expected = isExpanded ? OfElementStrings(data) : OfGtin(data, model);
+    Expected expected = isExpanded ? OfElementStrings(data) : OfGtin(data, model);
     switch (expected.verdict) {
         case Expected::Unknown: return;
         case Expected::Refused:
@@ -50,7 +51,11 @@ void Judge(std::string_view data, const DataBarOptions& options, Status status, 
     }
     if (isExpanded) {
         // With its check character a symbol holds 22 characters at most.
-        const int words = ExpandedDataWords(data, model, options.segmentsPerRow);
+        bool lastDigitAlone = false;
+        const int words = ExpandedDataWords(data, model, options.segmentsPerRow, &lastDigitAlone);
+        // zxing-cpp 1.4 now and then misreads a last digit that has no other to pair with, as 505 for 6, where
+        // zxing-wasm reads it.
+        if (lastDigitAlone) expected.judged = std::min(expected.judged, expected.scanned.size() - 1);
         if (words < 0 && status == Status::TooLong) return;
         if (words > 21) {
             if (status != Status::TooLong) ReportMismatch(what, data, "too long for a symbol", "status 0");

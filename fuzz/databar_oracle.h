@@ -88,7 +88,7 @@ inline Expected OfElementStrings(std::string_view data, bool gtin = true) {
 
 // The bits of a general-purpose field behind `bits` bits of the data field, or -1 where they are not certain: an
 // "@1" at the end outside numeric mode, which means nothing, may still cost an FNC1.
-inline int GeneralPurposeBits(std::string_view field, int bits) {
+inline int GeneralPurposeBits(std::string_view field, int bits, bool* lastDigitAlone = nullptr) {
     constexpr std::string_view kAlphanumericPunctuation = "*,-./";
     const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
     const auto isAlphanumeric = [&](char c) {
@@ -114,7 +114,9 @@ inline int GeneralPurposeBits(std::string_view field, int bits) {
         } else if (mode == kNumeric) {
             if (IsDigit(c) && i + 1 == field.size()) {
                 const int free = 12 - bits % 12;
-                bits += free >= 4 && free <= 6 ? 4 : 7;
+                const bool fourBits = free >= 4 && free <= 6;
+                if (lastDigitAlone) *lastDigitAlone = true;
+                bits += fourBits ? 4 : 7;
                 i += 1;
             } else if (IsDigit(c) && IsDigit(field[i + 1])) {
                 bits += 7;
@@ -185,7 +187,8 @@ inline bool IsDate(std::string_view d) {
 
 // The data characters of a DataBar Expanded symbol of element strings that are encoded as they may be, without
 // its check character; -1 where that is not certain.
-inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segmentsPerRow) {
+inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segmentsPerRow,
+                             bool* lastDigitAlone = nullptr) {
     // The fields at the start that a compressed method may take.
     struct Found {
         std::string_view identifier, data;
@@ -226,9 +229,9 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
             bits = 60;
             padded = false;
         } else if (id.starts_with("392")) {
-            bits = GeneralPurposeBits(data.substr(19), 50);
+            bits = GeneralPurposeBits(data.substr(19), 50, lastDigitAlone);
         } else if (id.starts_with("393")) {
-            bits = GeneralPurposeBits(data.substr(22), 60);
+            bits = GeneralPurposeBits(data.substr(22), 60, lastDigitAlone);
         }
     }
     if (bits < 0 && compressible) {
@@ -245,8 +248,8 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
             padded = false;
         }
     }
-    if (bits < 0 && gtin) bits = GeneralPurposeBits(data.size() >= 15 ? data.substr(15) : "", 48);
-    if (bits < 0 && !gtin) bits = GeneralPurposeBits(data, 5);
+    if (bits < 0 && gtin) bits = GeneralPurposeBits(data.size() >= 15 ? data.substr(15) : "", 48, lastDigitAlone);
+    if (bits < 0 && !gtin) bits = GeneralPurposeBits(data, 5, lastDigitAlone);
     if (bits < 0) return -1;
     int words = (bits + 11) / 12;
     if (!padded) return words;
