@@ -35,8 +35,12 @@ Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool 
     ZXing::DecodeHints hints;
     hints.setFormats(format).setTryDownscale(false).setIsPure(isPure);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
-    const ZXing::Result result =
-        ZXing::ReadBarcode({image.Pixels(), image.Width(), image.Height(), ZXing::ImageFormat::Lum}, hints);
+    ZXing::Result result;
+    try {
+        result = ZXing::ReadBarcode({image.Pixels(), image.Width(), image.Height(), ZXing::ImageFormat::Lum}, hints);
+    } catch (...) {
+        return {};  // zxing-cpp 1.4 throws at bits of DataBar Expanded that it cannot take apart
+    }
     if (!result.isValid()) return {};
     const ZXing::ByteArray& bytes = result.bytes();
     return {
@@ -78,7 +82,7 @@ Reading ReadWithDmtx(const GreyImage& image, int rows, int columns) {
     return reading;
 }
 
-Reading ReadWithZbar(const GreyImage& image, int symbolType) {
+Reading ReadWithZbar(const GreyImage& image, int symbolType, std::initializer_list<int> alsoEnabled) {
     using namespace zbar;
     const auto type = zbar_symbol_type_t(symbolType);
     const std::unique_ptr<zbar_image_scanner_t, void (*)(zbar_image_scanner_t*)> scanner(zbar_image_scanner_create(),
@@ -86,6 +90,9 @@ Reading ReadWithZbar(const GreyImage& image, int symbolType) {
     zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
     zbar_image_scanner_set_config(scanner.get(), type, ZBAR_CFG_ENABLE, 1);
     zbar_image_scanner_set_config(scanner.get(), type, ZBAR_CFG_BINARY, 1);
+    for (const int other : alsoEnabled) {
+        zbar_image_scanner_set_config(scanner.get(), zbar_symbol_type_t(other), ZBAR_CFG_ENABLE, 1);
+    }
 
     const std::unique_ptr<zbar_image_t, void (*)(zbar_image_t*)> picture(zbar_image_create(), zbar_image_destroy);
     zbar_image_set_format(picture.get(), zbar_fourcc('Y', '8', '0', '0'));

@@ -6,6 +6,7 @@
 #include <ZXing/BarcodeFormat.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,9 @@ Reading ReadWithZXing(const GreyImage& image, ZXing::BarcodeFormat format, bool 
 // as GS (29), also in first position.
 Reading ReadWithDmtx(const GreyImage& image, int rows = 0, int columns = 0);
 
-// zbar, asked for one of its symbol types only (zbar_symbol_type_t). QR Code bytes come unconverted.
-Reading ReadWithZbar(const GreyImage& image, int symbolType);
+// zbar, asked for one of its symbol types only (zbar_symbol_type_t), and for any others that it needs to find it:
+// an EAN with an add-on is a ZBAR_COMPOSITE of the EAN and ZBAR_EAN2 or ZBAR_EAN5. QR Code bytes come unconverted.
+Reading ReadWithZbar(const GreyImage& image, int symbolType, std::initializer_list<int> alsoEnabled = {});
 
 // Bytes as text that a person can compare: printable ASCII as it is, the rest as \xHH.
 std::string Printable(std::string_view bytes);
