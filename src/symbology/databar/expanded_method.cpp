@@ -144,7 +144,9 @@ MethodRemainder PutPrice(const Gtin& gtin, const Field& price, std::string_view 
 
 // The GTIN with a weight or a price, or with a weight and a date. Only behind a price may come data that the table
 // does not know.
-Attempt PutVariableMeasure(const Gtin& gtin, const Fields& fields, BitWriter& bits) {
+Attempt PutVariableMeasure(const Gtin& gtin, std::string_view data, BitWriter& bits) {
+    if (!data.starts_with(kVariableMeasureGtin)) return std::nullopt;
+    const Fields fields = RecogniseFields(data);
     const auto& known = fields.known;
     if (known.size() < 2 || known.overflowed() || known[0].row->key != kVariableMeasureGtin) return std::nullopt;
     const Field& second = known[1];
@@ -181,7 +183,7 @@ ExpandedInput::ExpandedInput(std::string_view data) : whole(data), rest(data) {
 
 MethodRemainder PutEncodationMethod(const ExpandedInput& input, BitWriter& bits) {
     if (!input.gtin) return PutUncompressed(input.rest, bits);
-    const Attempt compressed = PutVariableMeasure(*input.gtin, RecogniseFields(input.whole), bits);
+    const Attempt compressed = PutVariableMeasure(*input.gtin, input.whole, bits);
     return compressed ? *compressed : PutAnyGtin(*input.gtin, input.rest, bits);
 }
 
