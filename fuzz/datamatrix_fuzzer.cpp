@@ -95,8 +95,9 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
     if (!options.series.IsSeries() && !meaning.macroSecond) {
         const std::string expected = meaning.gs1 ? std::string(kGroupSeparator) + meaning.bytes : meaning.bytes;
         Reading reading = ReadWithDmtx(image, matrix.rows, matrix.columns);
-        // Now and then it misses at one scale a symbol that it finds at another.
-        if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, 6, 2), matrix.rows, matrix.columns);
+        // Now and then it misses at one scale a symbol that it finds at another, and then often at the multiples
+        // of that scale too; so the second try is at a scale that is none.
+        if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, 4, 2), matrix.rows, matrix.columns);
         ExpectBytes(what + " (libdmtx)", data, reading, expected);
     }
 }
@@ -105,6 +106,7 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using enum DataMatrixModel;
+    using namespace std::string_literals;
     const struct {
         std::string data;
         DataMatrixOptions options;
@@ -138,6 +140,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         {"A", {.series = {16, 16}, .parity = 0xFF00}},
         {"A", {Rectangular, 6}},
         {"010491234512345910AB12\03517270331", {SquareGs1}},
+        // A 16x36 that libdmtx misses at three and six pixels a module.
+        {"10+\x01\0\0N+++++++++\t\0\0\0\0\0\0\0\xB5"s + "CGB", {RectangularGs1}},
     };
     std::vector<std::string> seeds;
     for (const auto& [data, options] : kCases) {
