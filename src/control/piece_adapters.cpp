@@ -13,9 +13,10 @@ namespace {
 constexpr size_t kMaxInput = 650'145;
 constexpr size_t kMaxPiece = 7'089;
 
-// Tells a reader which symbols belong together.
+// Tells a reader which symbols belong together: the bytes' values, 0 to 255 each, added up.
 uint32_t SumOfBytes(std::string_view data) {
-    return std::accumulate(data.begin(), data.end(), uint32_t{0});
+    return std::accumulate(data.begin(), data.end(), uint32_t{0},
+                           [](uint32_t sum, char byte) { return sum + uint8_t(byte); });
 }
 
 }  // namespace

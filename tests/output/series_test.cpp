@@ -163,10 +163,28 @@ TEST(Series, GivesTheFirstPiecesTheSpareBytesAndCutsNoCharacter) {
     }
 }
 
+// Every byte counts from 0 to 255, so a series of text beyond ASCII keeps the ID that earlier labels of it carry.
 TEST(Series, IsNamedAfterTheSumOfItsBytes) {
-    const Settings second = {{"InputData", "ABCDzzzzzzzz"}, {"Divide1", 2}};
-    EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kPdf417, second)), "PDF417").sequenceId), (266 + 8 * 122) % 900);
-    EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kDataMatrix, second)), "DataMatrix").sequenceId), 266 + 8 * 122);
+    std::string run;  // 0x80 to 0x9F, which add up to 32 x (0x80 + 0x9F) / 2
+    for (int byte = 0x80; byte <= 0x9F; ++byte) run += char(byte);
+    const struct {
+        std::string data;
+        int codePage;
+        int sum;
+    } kCases[] = {
+        {"ABCDzzzzzzzz", 1252, 0x41 + 0x42 + 0x43 + 0x44 + 8 * 0x7A},
+        // Japanese for "Japanese text", in Shift JIS
+        {"\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67", 932,
+         0x93 + 0xFA + 0x96 + 0x7B + 0x8C + 0xEA + 0x82 + 0xCC + 0x83 + 0x65 + 0x83 + 0x4C + 0x83 + 0x58 + 0x83 + 0x67},
+        {"ABCDEFG\xFF", 1252, 0x41 + 0x42 + 0x43 + 0x44 + 0x45 + 0x46 + 0x47 + 0xFF},
+        {"AB" + run + "YZ", 1252, 0x41 + 0x42 + 32 * (0x80 + 0x9F) / 2 + 0x59 + 0x5A},
+    };
+    for (const auto& [data, codePage, sum] : kCases) {
+        SCOPED_TRACE(sum);
+        const Settings second = {{"MbcsID", codePage}, {"InputDataA", Value::Packed(data)}, {"Divide1", 2}};
+        EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kPdf417, second)), "PDF417").sequenceId), sum % 900);
+        EXPECT_EQ(std::stoi(Read(FileImage(OnScreen(kDataMatrix, second)), "DataMatrix").sequenceId), sum);
+    }
 }
 
 TEST(Series, OfMaxiCodeRepeatsThePrimaryMessageAndDividesTheRest) {
