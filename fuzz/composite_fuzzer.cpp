@@ -34,6 +34,12 @@ bool ComponentData(std::string_view data, std::string& read) {
     return true;
 }
 
+// Whether the linear component is DataBar Expanded in one row, which zxing-cpp reads, unlike Expanded Stacked.
+bool IsOverExpanded(int model) {
+    return IsCompositeModel(model) && GetCompositeFamily(model) == LinearFamily::DataBar &&
+           GetCompositeDataBarType(model) == DataBarModel::Expanded;
+}
+
 void Judge(std::string_view input, const CompositeOptions& options, Status status, SymbolSizeWord size,
            ConstSymbolBlock bytes, std::string_view text) {
     const std::string what = "Composite model " + std::to_string(options.model);
@@ -103,15 +109,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     };
     std::vector<std::string> seeds;
     for (const auto& [model, data, columns] : kCases) {
-        seeds.push_back(SeedInput()
-                            .Option(1, 25, model)
-                            .Option(2, 20, 4)
-                            .Option(0, 9, 0)
-                            .Option(0, 30, columns)
-                            .Option(0, 90, 0)
-                            .Option(0, 128, 0)
-                            .Option(1, 10, 4)
-                            .Bytes(data));
+        SeedInput seed;
+        seed.Option(1, 25, model).Option(2, 20, 4).Option(0, 9, 0);
+        seed.Option(0, 30, columns).Option(0, 90, 0).Option(0, 128, 0).Option(1, 10, 4);
+        if (IsOverExpanded(model)) seed.InRange(0, 3, 0);  // the data as they are
+        seeds.push_back(seed.Bytes(data));
     }
     WriteSeeds(*argc, *argv, seeds);
     return 0;
@@ -125,7 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t count) {
         .eccSetting = Option(input, 0, 9),
         .layout = LayoutOption(input),
     };
-    const std::string data = input.ConsumeRemainingBytesAsString();
+    // Most linear components of DataBar Expanded are element strings that zxing-cpp knows, so that it must find them.
+    const std::string data =
+        IsOverExpanded(options.model) && input.ConsumeIntegralInRange(0, 3) != 0
+            ? databar_oracle::KnownElementStrings(input) + '\r' + input.ConsumeRemainingBytesAsString()
+            : input.ConsumeRemainingBytesAsString();
 
     std::vector<uint8_t> block(16'000, 0xAA);
     SymbolSizeWord size;

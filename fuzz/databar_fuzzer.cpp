@@ -121,12 +121,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     };
     std::vector<std::string> seeds;
     for (const Case& c : kCases) {
-        seeds.push_back(SeedInput()
-                            .Option(1, 7, int(c.model))
-                            .Option(2, 20, c.segments)
-                            .Bool(c.linkage)
-                            .Pick(0, std::size(kStarts))
-                            .Bytes(c.data));
+        SeedInput seed;
+        seed.Option(1, 7, int(c.model)).Option(2, 20, c.segments).Bool(c.linkage);
+        if (c.model == Expanded || c.model == ExpandedStacked) seed.InRange(0, 3, 0);  // the data as they are
+        seeds.push_back(seed.Pick(0, std::size(kStarts)).Bytes(c.data));
     }
     WriteSeeds(*argc, *argv, seeds);
     return 0;
@@ -135,7 +133,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzedDataProvider input(bytes, size);
     const DataBarOptions options = {DataBarModel(Option(input, 1, 7)), Option(input, 2, 20), input.ConsumeBool()};
-    const std::string data = input.PickValueInArray(kStarts) + input.ConsumeRemainingBytesAsString();
+    // Most Expanded data are element strings that zxing-cpp knows, so that it must find their symbols.
+    const bool expanded = options.model == Expanded || options.model == ExpandedStacked;
+    const std::string data = expanded && input.ConsumeIntegralInRange(0, 3) != 0
+                                 ? KnownElementStrings(input)
+                                 : input.PickValueInArray(kStarts) + input.ConsumeRemainingBytesAsString();
 
     static std::vector<uint8_t> block(kSymbolBlockSize);
     SymbolSizeWord symbolSize;

@@ -5,8 +5,10 @@
 #include <zbar.h>  // before zxing-cpp, whose macros would break zbar's C++ classes
 
 #include <ZXing/BarcodeFormat.h>
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +72,11 @@ inline Expected OfElementStrings(std::string_view data, bool gtin = true) {
             if (i + 2 == data.size()) break;
             scanned += '\x1D';
             ++i;
-            // After an FNC1 that stands between digits the field stays in numeric mode. After any other the readers
-            // here go on in the mode that they see fit: zxing-cpp and zbar read "1012@1A" as 1012, GS, 2208, and
-            // zbar "10AB@11712345" as 10AB, GS, 1CKV. Only what comes before such an FNC1 is judged.
+            // After an FNC1 the field is in numeric mode, also after one in alphanumeric or ISO/IEC 646 mode, so a
+            // letter behind that needs the latch 0000 again. The readers here misread those right bits: zxing-cpp
+            // skips three zero bits behind an FNC1, for writers that put a numeric latch there, and zbar stays in
+            // the mode it was in. So both read "1012@1A" as 1012, GS, 2208, and zbar "10AB@11712345" as 10AB, GS,
+            // 1CKV. Only what comes before an FNC1 that does not stand between digits is judged.
             if (judged == std::string::npos && !(IsDigit(data[i + 1]) && i > 0 && IsDigit(data[i - 1]))) {
                 judged = scanned.size() - 1;
             }
@@ -258,8 +262,89 @@ inline int ExpandedDataWords(std::string_view data, DataBarModel model, int segm
     return words;
 }
 
-// zxing-cpp 1.4 gives the element strings of Expanded as they are printed, each identifier in parentheses, and
-// finds no symbol whose identifiers it does not know; so parentheses and GS are left out of the comparison. zbar
+// Identifiers that zxing-cpp 1.4 knows, with the lengths of data that it takes, as tried on every identifier of two
+// to four digits. `key` stands for every identifier of `characters` digits that begins with it. It finds no DataBar
+// Expanded symbol that holds another identifier, or data of another length.
+struct KnownField {
+    std::string_view key;
+    size_t characters, least, most;
+    bool digits;  // else any character that the general-purpose field takes
+};
+
+constexpr KnownField kKnownFields[] = {
+    {"01", 2, 14, 14, true},  {"00", 2, 18, 18, true},  {"02", 2, 14, 14, true},  {"10", 2, 1, 20, false},
+    {"11", 2, 6, 6, true},    {"13", 2, 6, 6, true},    {"15", 2, 6, 6, true},    {"17", 2, 6, 6, true},
+    {"20", 2, 2, 2, true},    {"21", 2, 1, 20, false},  {"22", 2, 1, 20, false},  {"240", 3, 1, 30, false},
+    {"30", 2, 1, 8, true},    {"37", 2, 1, 8, true},    {"310", 4, 6, 6, true},   {"320", 4, 6, 6, true},
+    {"392", 4, 1, 15, true},  {"393", 4, 4, 18, true},  {"402", 3, 17, 17, true}, {"410", 3, 13, 13, true},
+    {"414", 3, 13, 13, true}, {"420", 3, 1, 20, false}, {"422", 3, 3, 3, true},   {"8005", 4, 6, 6, true},
+    {"9", 2, 1, 30, false},
+};
+
+inline const KnownField* FindKnownField(std::string_view text) {
+    for (const KnownField& field : kKnownFields) {
+        if (text.starts_with(field.key) && text.size() >= field.characters &&
+            AllDigits(text.substr(0, field.characters))) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+// Whether zxing-cpp 1.4 knows every element string of `scanned`, which has GS for FNC1, and so must find the symbol.
+// It finds none of data that hold no element string, nor of a GTIN alone, which zxing-wasm reads.
+inline bool KnownToZXing(std::string_view scanned) {
+    if (scanned.empty() || (scanned.starts_with("01") && scanned.size() == 16)) return false;
+    while (!scanned.empty()) {
+        const KnownField* field = FindKnownField(scanned);
+        if (!field) return false;
+        scanned.remove_prefix(field->characters);
+        // A field of varying length ends at FNC1 or with the data; one of fixed length may have an FNC1 behind it.
+        const size_t length = field->least == field->most ? field->most : scanned.find('\x1D');
+        const std::string_view value = scanned.substr(0, length);
+        if (value.size() < field->least || value.size() > field->most || value.find('\x1D') != std::string_view::npos ||
+            (field->digits && !AllDigits(value))) {
+            return false;
+        }
+        scanned.remove_prefix(value.size());
+        // Behind a last FNC1 come the padding's latches, which the readers misread as they do a latch behind any.
+        if (scanned.starts_with('\x1D') && scanned.size() == 1) return false;
+        if (scanned.starts_with('\x1D')) scanned.remove_prefix(1);
+    }
+    return true;
+}
+
+// Element strings that zxing-cpp 1.4 knows, from the fuzzer's input: a GTIN or none, often one that a compressed
+// method takes, then up to three fields, with FNC1 behind each one of varying length that is not the last.
+inline std::string KnownElementStrings(FuzzedDataProvider& input) {
+    constexpr std::string_view kDigits = "0123456789";
+    static const std::string kCharacters =
+        std::string(kDigits) + "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz" + std::string(kPunctuation);
+    const auto characters = [&](std::string_view choices, size_t count) {
+        std::string text;
+        while (text.size() < count) text += choices[input.ConsumeIntegralInRange<size_t>(0, choices.size() - 1)];
+        return text;
+    };
+    std::string data;
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+        case 0: break;
+        case 1: data = "01" + characters(kDigits, 13); break;
+        default: data = "019" + characters(kDigits, 12);
+    }
+    // The GTIN, first in the table, comes only first, where the symbol adds its check digit.
+    const auto fields = std::span(kKnownFields).subspan(1);
+    for (int count = input.ConsumeIntegralInRange(1, 3); count > 0; --count) {
+        const KnownField& field = fields[input.ConsumeIntegralInRange<size_t>(0, fields.size() - 1)];
+        data += field.key;
+        data += characters(kDigits, field.characters - field.key.size());
+        data += characters(field.digits ? kDigits : kCharacters, input.ConsumeIntegralInRange(field.least, field.most));
+        if (count > 1 && (field.least != field.most || input.ConsumeBool())) data += "@1";
+    }
+    return data;
+}
+
+// zxing-cpp 1.4 gives the element strings of Expanded as they are printed, each identifier in parentheses, so
+// parentheses and GS are left out of the comparison. It must find every symbol whose element strings it knows. zbar
 // garbles Expanded symbols that zxing-wasm reads, even without FNC1, and is no judge here.
 inline void JudgeExpanded(const std::string& what, std::string_view data, const GreyImage& image,
                           const Expected& expected) {
@@ -271,12 +356,15 @@ inline void JudgeExpanded(const std::string& what, std::string_view data, const 
         return kept;
     };
     const std::string_view certain = std::string_view(expected.scanned).substr(0, expected.judged);
+    const std::string meant = without(certain, "()\x1D");
     const Reading reading = ReadWithZXing(image, ZXing::BarcodeFormat::DataBarExpanded);
-    if (reading.found) {  // else its identifiers are unknown to zxing-cpp, or they are not identifiers at all
-        const std::string printed = without(reading.bytes, "()\x1D"), meant = without(certain, "()\x1D");
-        if (certain.size() == expected.scanned.size() ? printed != meant : !printed.starts_with(meant)) {
-            ReportMismatch(what, data, meant, reading.bytes);
-        }
+    if (!reading.found) {
+        if (KnownToZXing(expected.scanned)) ReportMismatch(what, data, meant, "(nothing found)");
+        return;
+    }
+    const std::string printed = without(reading.bytes, "()\x1D");
+    if (certain.size() == expected.scanned.size() ? printed != meant : !printed.starts_with(meant)) {
+        ReportMismatch(what, data, meant, reading.bytes);
     }
 }
 
