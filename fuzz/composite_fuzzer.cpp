@@ -53,7 +53,7 @@ void Judge(std::string_view input, const CompositeOptions& options, Status statu
     const CompositeSymbolBlock symbol(bytes);
     if (GetCompositeFamily(options.model) == LinearFamily::DataBar) {
         const DataBarOptions dataBar = {GetCompositeDataBarType(options.model), options.segmentsPerRow, true};
-        const bool isExpanded = int(dataBar.model) >= int(DataBarModel::Expanded);
+        const bool isExpanded = databar_oracle::IsExpanded(dataBar.model);
         const databar_oracle::Expected expected =
             isExpanded ? databar_oracle::OfElementStrings(linear) : databar_oracle::OfGtin(linear, dataBar.model);
         if (expected.verdict == databar_oracle::Expected::Refused || !aboveIsGood) {

@@ -37,7 +37,7 @@ void Judge(std::string_view data, const DataBarOptions& options, Status status, 
         if (status == Status::Ok) ReportMismatch(what, data, "(no symbol)", "a symbol");
         return;
     }
-    const bool isExpanded = model == Expanded || model == ExpandedStacked;
+    const bool isExpanded = IsExpanded(model);
     Expected expected = isExpanded ? OfElementStrings(data) : OfGtin(data, model);
     switch (expected.verdict) {
         case Expected::Unknown: return;
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (const Case& c : kCases) {
         SeedInput seed;
         seed.Option(1, 7, int(c.model)).Option(2, 20, c.segments).Bool(c.linkage);
-        if (c.model == Expanded || c.model == ExpandedStacked) seed.InRange(0, 3, 0);  // the data as they are
+        if (IsExpanded(c.model)) seed.InRange(0, 3, 0);  // the data as they are
         seeds.push_back(seed.Pick(0, std::size(kStarts)).Bytes(c.data));
     }
     WriteSeeds(*argc, *argv, seeds);
@@ -133,9 +133,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzedDataProvider input(bytes, size);
     const DataBarOptions options = {DataBarModel(Option(input, 1, 7)), Option(input, 2, 20), input.ConsumeBool()};
-    // Most Expanded data are element strings that zxing-cpp knows, so that it must find their symbols.
-    const bool expanded = options.model == Expanded || options.model == ExpandedStacked;
-    const std::string data = expanded && input.ConsumeIntegralInRange(0, 3) != 0
+    // Most Expanded data are element strings that zxing-cpp knows, so that it must find their symbols of one row.
+    const std::string data = IsExpanded(options.model) && input.ConsumeIntegralInRange(0, 3) != 0
                                  ? KnownElementStrings(input)
                                  : input.PickValueInArray(kStarts) + input.ConsumeRemainingBytesAsString();
 

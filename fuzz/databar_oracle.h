@@ -25,6 +25,10 @@ using linear_oracle::AllDigits;
 using linear_oracle::IsDigit;
 using linear_oracle::Mod10CheckDigit;
 
+inline bool IsExpanded(DataBarModel model) {
+    return model == Expanded || model == ExpandedStacked;
+}
+
 // "01", the 13 digits, which fewer are filled up to from the front, and their check digit.
 inline std::string Gtin(std::string_view digits) {
     const std::string gtin = std::string(13 - digits.size(), '0').append(digits);
@@ -315,7 +319,8 @@ inline bool KnownToZXing(std::string_view scanned) {
 }
 
 // Element strings that zxing-cpp 1.4 knows, from the fuzzer's input: a GTIN or none, often one that a compressed
-// method takes, then up to three fields, with FNC1 behind each one of varying length that is not the last.
+// method takes, then up to three fields. FNC1 follows each but the last that is of varying length, and now and then
+// one of fixed length.
 inline std::string KnownElementStrings(FuzzedDataProvider& input) {
     constexpr std::string_view kDigits = "0123456789";
     static const std::string kCharacters =

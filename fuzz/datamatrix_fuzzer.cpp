@@ -96,7 +96,7 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
         const std::string expected = meaning.gs1 ? std::string(kGroupSeparator) + meaning.bytes : meaning.bytes;
         Reading reading = ReadWithDmtx(image, matrix.rows, matrix.columns);
         // Now and then it misses at one scale a symbol that it finds at another, and then often at the multiples
-        // of that scale too; so the second try is at a scale that is none.
+        // of that scale too; so the second try is at four pixels a module, no multiple of three.
         if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, 4, 2), matrix.rows, matrix.columns);
         ExpectBytes(what + " (libdmtx)", data, reading, expected);
     }
