@@ -7,11 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace glyphor::test {
 namespace {
 
 constexpr int kScreenDpi = 96;
+
+int surroundingMargin = 0;
 
 Image GreyOf(SIZE size, const RGBQUAD* pixels) {
     Image image(size.cx, size.cy);
@@ -49,17 +52,26 @@ std::string TemporaryFile::Bytes() const {
     return bytes;
 }
 
+SurroundingMargin::SurroundingMargin(int pixels) : before_(std::exchange(surroundingMargin, pixels)) {}
+
+SurroundingMargin::~SurroundingMargin() {
+    surroundingMargin = before_;
+}
+
 Image Render(SIZE pixels, const std::function<void(HDC)>& draw) {
-    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), pixels.cx, -pixels.cy, 1, 32}};
+    const int margin = surroundingMargin;
+    const SIZE canvas{pixels.cx + 2 * margin, pixels.cy + 2 * margin};
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), canvas.cx, -canvas.cy, 1, 32}};
     void* bits = nullptr;
     const CBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap) return {};
     const OwnedDC dc = ScreenCompatibleDC();
     const Selection selected(dc.get(), bitmap.get());
-    PatBlt(dc.get(), 0, 0, pixels.cx, pixels.cy, WHITENESS);
+    PatBlt(dc.get(), 0, 0, canvas.cx, canvas.cy, WHITENESS);
+    SetViewportOrgEx(dc.get(), margin, margin, nullptr);
     draw(dc.get());
     GdiFlush();
-    return GreyOf(pixels, static_cast<const RGBQUAD*>(bits));
+    return GreyOf(canvas, static_cast<const RGBQUAD*>(bits));
 }
 
 Image Render(SIZE pixels, HMETAFILE metafile) {
@@ -87,8 +99,12 @@ Image Render(SIZE pixels, IPicture& picture) {
     picture.get_Width(&width);
     picture.get_Height(&height);
     if (width == 0) return {};
-    return Render(pixels,
-                  [&](HDC dc) { picture.Render(dc, 0, 0, pixels.cx, pixels.cy, 0, height, width, -height, nullptr); });
+    // For a metafile the system takes the place in pixels, for a bitmap in logical units; here they are the same.
+    return Render(pixels, [&](HDC dc) {
+        POINT origin{};
+        SetViewportOrgEx(dc, 0, 0, &origin);
+        picture.Render(dc, origin.x, origin.y, pixels.cx, pixels.cy, 0, height, width, -height, nullptr);
+    });
 }
 
 Image RenderMetaFilePict(SIZE pixels, HGLOBAL block) {

@@ -28,6 +28,18 @@ private:
     std::wstring path_;
 };
 
+// While one lives, the pictures drawn below have white of this many pixels on every side, where whatever strays beyond
+// its frame shows. Raster files are decoded as they are.
+class SurroundingMargin {
+public:
+    explicit SurroundingMargin(int pixels);
+    SurroundingMargin(const SurroundingMargin&) = delete;
+    ~SurroundingMargin();
+
+private:
+    int before_;
+};
+
 // What `draw` leaves on a white bitmap of the screen's resolution.
 Image Render(SIZE pixels, const std::function<void(HDC)>& draw);
 Image Render(SIZE pixels, HMETAFILE metafile);

@@ -109,6 +109,84 @@ TEST(EveryOutput, EnhancedMetafilesFillTheirFrame) {
     }
 }
 
+// What is wrong with a picture, if anything: how many pixels differ, and the first of them.
+std::string Differences(const Image& seen, const Image& wanted) {
+    if (std::pair(seen.width, seen.height) != std::pair(wanted.width, wanted.height)) {
+        return "a picture of " + std::to_string(seen.width) + " x " + std::to_string(seen.height);
+    }
+    std::string first;
+    int count = 0;
+    for (int y = 0; y < wanted.height; ++y) {
+        for (int x = 0; x < wanted.width; ++x) {
+            const size_t at = size_t(y) * wanted.width + x;
+            if (seen.pixels[at] == wanted.pixels[at] || count++ > 0) continue;
+            first = " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(seen.pixels[at]) +
+                    " for " + std::to_string(wanted.pixels[at]);
+        }
+    }
+    return count == 0 ? "" : std::to_string(count) + " pixels differ, the first" + first;
+}
+
+// Black wherever anything is painted.
+Image PaintedPart(Image image) {
+    for (uint8_t& pixel : image.pixels) pixel = pixel == Image::kWhite ? Image::kWhite : Image::kBlack;
+    return image;
+}
+
+// A black and white picture with its light parts in that grey, on a white margin.
+Image InColour(const Image& picture, uint8_t light, int margin) {
+    Image framed(picture.width + 2 * margin, picture.height + 2 * margin);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            framed.pixels[size_t(y + margin) * framed.width + x + margin] =
+                picture.IsDark(x, y) ? Image::kBlack : light;
+        }
+    }
+    return framed;
+}
+
+// Labels are laid out by ImageWidth and ImageHeight, so the light colour must fill that frame, however wide the bars
+// are made, and nothing beyond it. The raster files, which are black on white, show where the bars belong. A window
+// shows the picture at its true size by way of whole hundredths of a millimetre, which may take a pixel off.
+TEST(EveryOutput, PaintsExactlyTheFrameOfAStackedSymbol) {
+    constexpr int kMargin = 6;
+    constexpr uint8_t kLight = 160;
+    constexpr std::string_view kRasterFiles[] = {"BMP", "PNG", "TIFF", "GIF", "JPEG"};
+    std::vector<Output> outputs = AllOutputs();
+    std::erase_if(outputs, [&](const Output& output) { return std::ranges::count(kRasterFiles, output.name) > 0; });
+    for (const int rotate : {0, 1}) {
+        for (const int adjust : {-2, 0, 2}) {
+            const Control control = OnScreen(kPdf417, {{"ForeWColor", int(RGB(kLight, kLight, kLight))},
+                                                       {"Rotate", rotate},
+                                                       {"CellAdjust", adjust},
+                                                       {"InputData", "Hello World"}});
+            const Image bars = FileImage(control, kBmp);
+            const SIZE frame = PixelsOf(control);
+            ASSERT_EQ((std::pair<LONG, LONG>(bars.width, bars.height)), std::pair(frame.cx, frame.cy));
+            const Image wanted = InColour(bars, kLight, kMargin);
+            const SurroundingMargin margin(kMargin);
+            for (const auto& [name, imageOf] : outputs) {
+                SCOPED_TRACE(testing::Message() << name << ", Rotate " << rotate << ", CellAdjust " << adjust);
+                const Image seen = imageOf(control);
+                if (name != std::string_view("IViewObject")) {
+                    EXPECT_EQ(Differences(seen, wanted), "");
+                    continue;
+                }
+                const Area painted = InkOf(PaintedPart(seen));
+                EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(kMargin, kMargin));
+                for (const auto& [shown, whole] :
+                     {std::pair(painted.width, bars.width), {painted.height, bars.height}}) {
+                    EXPECT_LE(shown, whole);
+                    EXPECT_GE(shown, whole - 1);
+                }
+                Image solid(painted.width, painted.height);
+                std::ranges::fill(solid.pixels, Image::kBlack);
+                EXPECT_EQ(Differences(PaintedPart(Cropped(seen, painted)), solid), "");
+            }
+        }
+    }
+}
+
 // At the default pitch this is 41 cm, beyond the 16-bit coordinates of a Windows metafile.
 TEST(EveryOutput, HoldsASymbolWiderThanAWindowsMetafileOrSaysThatItCannot) {
     const std::string letters = RandomData().From(kUpperCase, 70);

@@ -6,9 +6,7 @@
 namespace glyphor {
 
 Extent Pdf417Picture::Size() const {
-    Extent upright = PictureOf({matrix.columns, Dots{matrix.rows} * rowHeight});
-    upright.height -= CellAdjust;  // only the widths of bars are adjusted
-    return upright.Turned(Rotate);
+    return PictureOf({matrix.columns, Dots{matrix.rows} * rowHeight}).Turned(Rotate);
 }
 
 void DrawPdf417(CDC& dc, const Pdf417Picture& picture) {
