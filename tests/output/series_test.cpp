@@ -163,6 +163,18 @@ TEST(Series, GivesTheFirstPiecesTheSpareBytesAndCutsNoCharacter) {
     }
 }
 
+// Such a series could never be completed, so none of its labels is made.
+TEST(Series, OfFewerRawBytesThanSymbolsMakesNone) {
+    const Control control = OnScreen(kQrCode, {{"Divide2", 3}, {"InputDataB", Value::Packed("AB")}});
+    for (const Settings& shown : {Settings{{"Divide1", 1}}, {{"Divide1", 2}}, {{"Divide1", 3}}, {{"DivDraw", 1}}}) {
+        control.Set(shown);
+        EXPECT_EQ(control.Status(), -3) << shown.front().name;
+        EXPECT_EQ(FileBytes(control, kPng), "") << shown.front().name;
+    }
+    control.Set({{"DivDraw", 0}, {"InputDataB", Value::Packed("ABC")}});
+    EXPECT_EQ(Join(OneByOne(control, 3, 3), "QRCode"), "ABC");
+}
+
 // Every byte counts from 0 to 255, so a series of text beyond ASCII keeps the ID that earlier labels of it carry.
 TEST(Series, IsNamedAfterTheSumOfItsBytes) {
     std::string run;  // 0x80 to 0x9F, which add up to 32 x (0x80 + 0x9F) / 2

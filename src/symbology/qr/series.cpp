@@ -85,6 +85,7 @@ uint8_t Parity(std::string_view data) {
 }
 
 Range PieceOfBytes(size_t length, SeriesPosition series) {
+    if (length < size_t(series.total)) return {};
     const size_t share = length / series.total, leftOver = length % series.total;
     const auto lengthOfFirst = [&](size_t symbols) { return symbols * share + std::min(symbols, leftOver); };
     return {lengthOfFirst(series.index - 1), lengthOfFirst(series.index)};

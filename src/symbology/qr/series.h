@@ -17,7 +17,7 @@ struct Range {
 // Of the bytes that the whole series holds.
 uint8_t Parity(std::string_view data);
 
-// Equal shares; the first symbols get the bytes left over.
+// Equal shares; the first symbols get the bytes left over. If any symbol would get nothing, every piece is empty.
 Range PieceOfBytes(size_t length, SeriesPosition series);
 
 // Shares that take about the same number of bits. If any symbol would get nothing, every symbol's piece is empty.

@@ -69,10 +69,15 @@ TEST(QrSeries, ReportsThePieceInTranslatedBytes) {
     EXPECT_EQ(std::pair(symbol.start, symbol.end), std::pair(3, 6));
 }
 
-TEST(QrSeries, AnEmptyPieceFailsItsSymbolOrAllOfAText) {
-    EXPECT_EQ(MakeQr("AB", {.rawBytes = true, .series = {2, 3}}).status, Status::Ok);
-    EXPECT_EQ(MakeQr("AB", {.rawBytes = true, .series = {3, 3}}).status, Status::BadSeries);
-    EXPECT_EQ(MakeQr("AB", {.series = {1, 3}}).status, Status::BadSeries);
+// A series that can never be completed makes no symbol at all.
+TEST(QrSeries, AnEmptyPieceFailsEverySymbol) {
+    for (const bool rawBytes : {false, true}) {
+        for (int index = 1; index <= 3; ++index) {
+            EXPECT_EQ(MakeQr("AB", {.rawBytes = rawBytes, .series = {index, 3}}).status, Status::BadSeries)
+                << rawBytes << ' ' << index;
+        }
+    }
+    EXPECT_EQ(ScanSeries("ABC", 3, {.rawBytes = true}), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 }  // namespace
