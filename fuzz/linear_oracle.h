@@ -380,6 +380,10 @@ inline Expected Code128(std::string_view data, Id id) {
         const bool escape = c == '@';
         if (escape && i + 1 == data.size()) break;  // an at sign at the very end is dropped
         const char e = escape ? data[i + 1] : 0;
+        if (e == 'S' && (i + 2 == data.size() || data.substr(i + 2) == "@")) {
+            if (shifted) return Refused();
+            break;  // and so is a Shift that nothing follows
+        }
         if (gs1 && !escape) text.Start(data.substr(i));
         if (set == 'C') {
             if (escape && (e == '1' || e == 'A' || e == 'B' || e == 'C')) {
@@ -451,7 +455,6 @@ inline Expected Code128(std::string_view data, Id id) {
                 break;
             case 'S':
                 if (shifted) return Refused();
-                if (i == data.size()) return {};
                 shifted = true;
                 break;
             default: return Refused();

@@ -75,6 +75,10 @@ TEST(Adapters, KnowWhichEscapesTheirSymbologyHas) {
         {kTezra, {{"AtMark", 1}, {"TezraCompress", 1}, {"TezraModel", 3}}, kTezraFormat, "ABCA\x1D"},
         {kTezra, {{"AtMark", 1}}, kTezraFormat, "\x81@123", "\x81@123"},
         {kCode128, {}, "Code128", "ABC\\41\x1D"},
+        // A Shift needs a character to act on.
+        {kCode128, {{"OptCODE128", 2}}, "Code128", "6259806100", "6259806100@S"},
+        {kEan128, {}, "Code128", "10ABC", "10ABC@S"},
+        {kComposite, {{"CompositeModel", 23}}, "Code128", "10ABC|17270331", "10ABC@S\r\n17270331"},
     };
     for (const auto& [codeType, settings, format, scanned, data] : kCases) {
         const Control control = Given(codeType, settings, data);

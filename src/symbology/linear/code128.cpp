@@ -39,6 +39,11 @@ bool IsAutomatic(LinearEncoderId id) {
     return id == LinearEncoderId::Code128Auto || id == LinearEncoderId::Ean128Auto;
 }
 
+// An at sign that nothing follows is not encoded.
+bool IsEndOfData(std::string_view rest) {
+    return rest.empty() || rest == "@";
+}
+
 CodeSet FirstSetOf(const Request& request) {
     if (IsAutomatic(request.id)) return StartsWithDigits(request.data, kDigitsToStartInC) ? CodeSet::C : CodeSet::B;
     return CodeSet(int(request.id) - int(IsEan128(request.id) ? LinearEncoderId::Ean128A : LinearEncoderId::Code128A));
@@ -107,7 +112,7 @@ Code128Writer::Code128Writer(const Request& request, ElementWriter& elements, Hr
 }
 
 bool Code128Writer::PutData() {
-    while (!rest_.empty() && rest_ != "@") {
+    while (!IsEndOfData(rest_)) {
         if (rest_[0] == '@') {
             if (!PutEscape(rest_[1])) return false;
             rest_.remove_prefix(2);
@@ -173,8 +178,10 @@ bool Code128Writer::PutLatch(CodeSet set) {
     return true;
 }
 
+// A Shift with no character behind it would leave readers nothing to scan, so it is left out.
 bool Code128Writer::PutShift() {
     if (afterShift_) return false;
+    if (IsEndOfData(rest_.substr(2))) return true;  // `rest_` still begins with the escape
     PutInSetAOrB(kShift);
     afterShift_ = true;
     return true;

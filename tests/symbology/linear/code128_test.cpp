@@ -55,6 +55,13 @@ TEST(Code128, ChoosesItsSetsAndScansBack) {
         {"no switch behind Shift", Id::Code128Auto, "@S1234567", {104, 98, 17, 99, 23, 45, 67}, "1234567", "1234567"},
         {"nor behind FNC4", Id::Code128Auto, "@4@B1234567", {104, 100, 17, 99, 23, 45, 67}, "\261234567", "1234567"},
         {"but behind two", Id::Code128Auto, "@4@4123456", {104, 100, 100, 99, 12, 34, 56}, "123456", "123456"},
+        {"no Shift at the end",
+         Id::Code128B,
+         "6259806100@S",
+         {104, 22, 18, 21, 25, 24, 16, 22, 17, 16, 16},
+         "6259806100",
+         "6259806100"},
+        {"nor in EAN-128", Id::Ean128Auto, "10ABC@S@", {104, 102, 17, 16, 33, 34, 35}, "10ABC", "(10)ABC"},
     };
     for (const auto& [name, id, data, values, scanned, text] : kCases) {
         const Encoded symbol(id, data);
@@ -87,7 +94,7 @@ TEST(Code128, RandomEscapesScanBackInEverySet) {
 }
 
 TEST(Code128, RefusesWhatWouldScanAsSomethingElse) {
-    for (const char* data : {"A\tB", "A\x80", "A@x", "A@S@A", "A@S@B", "A@S@C12", "A@S@SB"}) {
+    for (const char* data : {"A\tB", "A\x80", "A@x", "A@S@A", "A@S@B", "A@S@C12", "A@S@SB", "A@S@S"}) {
         EXPECT_EQ(Encoded(Id::Code128Auto, data).status, Status::BadData) << data;
     }
 }
@@ -114,7 +121,7 @@ TEST(Ean128, EndsWithTheLinkageFlagOfItsLastSet) {
         int forCcAOrCcB, forCcC;
     } kCases[] = {
         {"1012", 101, 100},    {"1012@1", 101, 100}, {"1012@", 101, 100},   {"1012\0\0"s, 101, 100}, {"10123", 99, 101},
-        {"1012@@34", 99, 101}, {"10@AX", 100, 99},   {"10X@C12", 101, 100}, {"10X@SY", 99, 101},
+        {"1012@@34", 99, 101}, {"10@AX", 100, 99},   {"10X@C12", 101, 100}, {"10X@SY", 99, 101},     {"10X@S", 99, 101},
     };
     for (const auto& [data, forCcAOrCcB, forCcC] : kCases) {
         const Encoded alone(Id::Ean128C, data);
@@ -127,7 +134,6 @@ TEST(Ean128, EndsWithTheLinkageFlagOfItsLastSet) {
             EXPECT_EQ(linked.text, alone.text) << data;
         }
     }
-    EXPECT_EQ(Encoded(Id::Ean128C, "10X@S", {.linkage = Ean128Linkage::CcC}).status, Status::BadData);
 }
 
 }  // namespace
