@@ -94,10 +94,13 @@ void ReadBack(std::string_view data, const DataMatrixOptions& options, const Pac
     // only in first position, as ISO/IEC 16022 has it.
     if (!options.series.IsSeries() && !meaning.macroSecond) {
         const std::string expected = meaning.gs1 ? std::string(kGroupSeparator) + meaning.bytes : meaning.bytes;
-        Reading reading = ReadWithDmtx(image, matrix.rows, matrix.columns);
         // Now and then it misses at one scale a symbol that it finds at another, and then often at the multiples
-        // of that scale too; so the second try is at four pixels a module, no multiple of three.
-        if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, 4, 2), matrix.rows, matrix.columns);
+        // of that scale too, and once at two scales in a row; so it has four tries, at scales none of which is a
+        // multiple of another, and only a miss at all four is a fault.
+        Reading reading = ReadWithDmtx(image, matrix.rows, matrix.columns);
+        for (const int scale : {4, 5, 7}) {
+            if (!reading.found) reading = ReadWithDmtx(DrawMatrix(matrix, scale, 2), matrix.rows, matrix.columns);
+        }
         ExpectBytes(what + " (libdmtx)", data, reading, expected);
     }
 }
@@ -142,6 +145,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         {"010491234512345910AB12\03517270331", {SquareGs1}},
         // A 16x36 that libdmtx misses at three and six pixels a module.
         {"10+\x01\0\0N+++++++++\t\0\0\0\0\0\0\0\xB5"s + "CGB", {RectangularGs1}},
+        // A 12x36 that it misses at three and four.
+        {"05AB\0\0\x80\x80\x80\0;\0\xF7\0\0\0\0\0"s, {Rectangular}},
     };
     std::vector<std::string> seeds;
     for (const auto& [data, options] : kCases) {
