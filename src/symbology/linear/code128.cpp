@@ -39,7 +39,7 @@ bool IsAutomatic(LinearEncoderId id) {
     return id == LinearEncoderId::Code128Auto || id == LinearEncoderId::Ean128Auto;
 }
 
-// An at sign that nothing follows is not encoded.
+// Where the data end: an at sign that nothing follows is not encoded.
 bool IsEndOfData(std::string_view rest) {
     return rest.empty() || rest == "@";
 }
