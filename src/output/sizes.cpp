@@ -4,6 +4,7 @@
 #include "symbology/databar/databar_block.h"
 #include "symbology/maxicode/maxicode_encoder.h"
 #include "symbology/maxicode/maxicode_renderer.h"
+#include "symbology/pdf417/pdf417_renderer.h"
 #include "symbology/tezra/tezra_renderer.h"
 
 namespace glyphor {
@@ -60,8 +61,10 @@ Extent CGlyphorCtrl::GetSymbolSize() {
 Extent CGlyphorCtrl::GetMatrixSize(const Look& look) const {
     if (CodeType == kMaxiCode) return MaxiCodePicture{look}.Size().AtLeastADot();
     if (!SizeWord) return GetNoSymbolSquare();
+    if (CodeType == kPdf417) {  // the picture whose background its renderer fills
+        return Pdf417Picture{look, {Symbol, SizeWord.high, SizeWord.low}, PDF417XYratio}.Size().AtLeastADot();
+    }
     Extent modules{SizeWord.low, SizeWord.high};
-    if (CodeType == kPdf417) modules.height *= PDF417XYratio;
     // A series drawn whole keeps its arrangement, and a lone QR Code is square.
     if (CodeType != kQrCode) modules = CodeType == kTezra ? GetTezraPictureModules() : modules.Turned(look.Rotate);
     return look.PictureOf(modules).AtLeastADot();

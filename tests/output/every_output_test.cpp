@@ -145,9 +145,22 @@ Image InColour(const Image& picture, uint8_t light, int margin) {
     return framed;
 }
 
+// A window shows the picture at its true size by way of whole hundredths of a millimetre, which may take a pixel off;
+// but what it paints must still be one solid rectangle, at the margin.
+void ExpectFrameInWindow(const Image& seen, SIZE frame, int margin) {
+    const Area painted = InkOf(PaintedPart(seen));
+    EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(margin, margin));
+    for (const auto& [shown, whole] : {std::pair<LONG, LONG>(painted.width, frame.cx), {painted.height, frame.cy}}) {
+        EXPECT_LE(shown, whole);
+        EXPECT_GE(shown, whole - 1);
+    }
+    Image solid(painted.width, painted.height);
+    std::ranges::fill(solid.pixels, Image::kBlack);
+    EXPECT_EQ(Differences(PaintedPart(Cropped(seen, painted)), solid), "");
+}
+
 // Labels are laid out by ImageWidth and ImageHeight, so the light colour must fill that frame, however wide the bars
-// are made, and nothing beyond it. The raster files, which are black on white, show where the bars belong. A window
-// shows the picture at its true size by way of whole hundredths of a millimetre, which may take a pixel off.
+// are made, and nothing beyond it. The raster files, which are black on white, show where the bars belong.
 TEST(EveryOutput, PaintsExactlyTheFrameOfAStackedSymbol) {
     constexpr int kMargin = 6;
     constexpr uint8_t kLight = 160;
@@ -168,20 +181,11 @@ TEST(EveryOutput, PaintsExactlyTheFrameOfAStackedSymbol) {
             for (const auto& [name, imageOf] : outputs) {
                 SCOPED_TRACE(testing::Message() << name << ", Rotate " << rotate << ", CellAdjust " << adjust);
                 const Image seen = imageOf(control);
-                if (name != std::string_view("IViewObject")) {
+                if (name == std::string_view("IViewObject")) {
+                    ExpectFrameInWindow(seen, frame, kMargin);
+                } else {
                     EXPECT_EQ(Differences(seen, wanted), "");
-                    continue;
                 }
-                const Area painted = InkOf(PaintedPart(seen));
-                EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(kMargin, kMargin));
-                for (const auto& [shown, whole] :
-                     {std::pair(painted.width, bars.width), {painted.height, bars.height}}) {
-                    EXPECT_LE(shown, whole);
-                    EXPECT_GE(shown, whole - 1);
-                }
-                Image solid(painted.width, painted.height);
-                std::ranges::fill(solid.pixels, Image::kBlack);
-                EXPECT_EQ(Differences(PaintedPart(Cropped(seen, painted)), solid), "");
             }
         }
     }
