@@ -71,6 +71,9 @@ private:
     void OnThrowErrorChanged(int16_t value);
 
     // control/look_setters.cpp
+    Effect OfBarSize(Effect redraw) const;
+    void SetCellPitch(int16_t value);
+    void SetBarHeight(int16_t value);
     void SetCellAdjust(int16_t value);
     void SetCellUnit(int16_t value);
     int16_t ResolveCellUnit(int16_t value);
@@ -141,6 +144,8 @@ private:
     // output/bar_sizes.cpp
     bool HasBars() const;
     bool IsLinear() const;
+    Dots GetBarHeight() const;
+    bool ShowsBarsBetweenBearers() const;
     Extent GetBarsAlone();
     Extent GetUprightBarsSize();
     Extent GetUprightBarsPicture();

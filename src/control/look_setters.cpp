@@ -27,6 +27,21 @@ std::string TextIn(const Variant& value) {
 
 }  // namespace
 
+// ITF's bars must show between its bearers, so the size of its bars decides whether it has a symbol.
+Effect CGlyphorCtrl::OfBarSize(Effect redraw) const {
+    if (GetLinearEncoderId() != LinearEncoderId::ItfBearerBars) return redraw;
+    return redraw == Effect::RedrawIfChanged ? Effect::EncodeIfChanged : Effect::Encode;
+}
+
+void CGlyphorCtrl::SetCellPitch(int16_t value) {
+    Store(CellPitch, Accept(value, {1}, Error::CellPitch, Fallback{1}), OfBarSize(Effect::RedrawIfChanged));
+}
+
+void CGlyphorCtrl::SetBarHeight(int16_t value) {
+    const auto& [range, fallback] = kBarHeightRule;
+    Store(BarHeight, Accept(value, range, Error::BarHeight, fallback), OfBarSize(Effect::Redraw));
+}
+
 void CGlyphorCtrl::SetCellAdjust(int16_t value) {
     const Fallback nearest{ClampedToShort(value < 0 ? 1 - CellPitch : CellPitch - 1)};
     Store(CellAdjust, Accept(value, {1 - CellPitch, CellPitch - 1}, Error::CellAdjust, nearest),
@@ -51,7 +66,7 @@ void CGlyphorCtrl::SetCellUnit(int16_t value) {
     const Dots points = Rescaled(userFontHeight_, CellUnit, kPointsPerInch);
     userFontHeight_ = ClampedToShort(Rescaled(points, kPointsPerInch, unit));
     InitUserFont();
-    Store(CellUnit, unit, Effect::Redraw);
+    Store(CellUnit, unit, OfBarSize(Effect::Redraw));
 }
 
 void CGlyphorCtrl::SetNwRatio(float value) {

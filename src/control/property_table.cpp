@@ -150,10 +150,8 @@ std::vector<DispatchEntry> CGlyphorCtrl::PropertyTable::Appearance() {
     using enum DispId;
     constexpr Effect kAlways = Effect::Redraw, kIfChanged = Effect::RedrawIfChanged;
     return {
-        Ranged(CellPitch,  &Self::CellPitch,  {1},    Error::CellPitch,  Fallback{1}, kIfChanged),
         Ranged(ChrDisplay, &Self::ChrDisplay, {0, 4}, Error::ChrDisplay, Fallback{1}, kAlways),
         Ranged(QuietZone,  &Self::QuietZone,  kQuietZoneRule, Error::QuietZone, kAlways),
-        Ranged(BarHeight,  &Self::BarHeight,  kBarHeightRule, Error::BarHeight, kAlways),
         Ranged(RssHeight,  &Self::RssHeight,  kRssHeightRule, Error::RssHeight, kIfChanged),
 
         Switch(Mirror,     &Self::Mirror,     kAlways),
@@ -162,6 +160,8 @@ std::vector<DispatchEntry> CGlyphorCtrl::PropertyTable::Appearance() {
         Switch(Dsp2dStr,   &Self::Dsp2dStr,   kIfChanged),
 
         Custom(AutoRedraw,   &Self::AutoRedraw,   &Self::OnAutoRedrawChanged),
+        Custom(CellPitch,    &Self::CellPitch,    &Self::SetCellPitch),
+        Custom(BarHeight,    &Self::BarHeight,    &Self::SetBarHeight),
         Custom(CellAdjust,   &Self::CellAdjust,   &Self::SetCellAdjust),
         Custom(CellUnit,     &Self::CellUnit,     &Self::SetCellUnit),
         Custom(Rotate,       &Self::Rotate,       &Self::SetRotate),

@@ -27,13 +27,25 @@ Dots CGlyphorCtrl::GetLinearWidth() const {
     return MeasureLinear(GetLook(), std::span(Symbol).first(SizeWord.low), GetWideWidth());
 }
 
+Dots CGlyphorCtrl::GetBarHeight() const {
+    return DotsIn(kBarHeightRule.Applied(BarHeight));
+}
+
+// The bearers above and below ITF's bars are as thick as the frame around them. Between them the bars must show a
+// module high at least, and never less than two dots, which a reader would take for part of the bearers.
+bool CGlyphorCtrl::ShowsBarsBetweenBearers() const {
+    if (GetLinearEncoderId() != LinearEncoderId::ItfBearerBars) return true;
+    const Dots pitch = GetLook().CellPitch;
+    return GetBarHeight() - 2 * kBearerModules * pitch >= std::max<Dots>(pitch, 2);
+}
+
 // With the bearer bars, but without quiet zone and text.
 Extent CGlyphorCtrl::GetBarsAlone() {
     const Dots pitch = GetLook().CellPitch;
     if (IsLinear()) {
         const Dots bearers = CodeType == kItf && OptITF ? 2 * kBearerModules * pitch : 0;
         if (!SizeWord) return {DotsIn(30) + bearers, DotsIn(15)};
-        return {GetLinearWidth() + bearers, DotsIn(kBarHeightRule.Applied(BarHeight))};
+        return {GetLinearWidth() + bearers, GetBarHeight()};
     }
     const int height = GetRssHeight();
     if (!SizeWord) return GetNoSymbolSquare();

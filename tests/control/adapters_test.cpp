@@ -206,6 +206,41 @@ TEST(Adapters, RefuseStoredValuesOutOfRange) {
     }
 }
 
+// Between ITF's bearers, five modules thick above and below them, the bars must show a module high, and two dots at
+// the least; a reader takes one row of dots for part of the bearers. Each write that changes the height of the bars
+// in modules decides again.
+TEST(Adapters, RefuseBearerBarsThatLeaveTheBarsNoRoom) {
+    const Control control({{"CodeType", kItf},
+                           {"OptITF", 1},
+                           {"CellUnit", 254},
+                           {"CellPitch", 3},
+                           {"QuietZone", 10},
+                           {"ChrDisplay", 2},
+                           {"InputData", "123456"}});
+    const std::pair<Setting, int> kSteps[] = {
+        {{"BarHeight", 1}, -8},                           // bars of 10 dots, in bearers of 15
+        {{"BarHeight", 3}, -8},                           // of 30, so that no dot shows
+        {{"BarHeight", 4}, 0},                            // of 40
+        {{"CellPitch", 4}, -8},                           // bearers of 20
+        {{"CellPitch", 1}, 0},                            // and of 5
+        {{"BarHeight", 1}, -8},  {{"CellUnit", 600}, 0},  // bars of 24 dots, and bearers of 10
+        {{"CellUnit", 200}, -8},                          // of 8, and of 5
+        {{"BarHeight", 4}, 0},                            // bars of 31 dots
+        {{"CellPitch", 3}, -8},                           // in bearers of 15: one dot shows
+        {{"OptITF", 0}, 0},
+    };
+    for (const auto& [setting, status] : kSteps) {
+        SCOPED_TRACE(testing::Message() << setting.name << " " << NumberIn<int32_t>(setting.value.Get()));
+        control.Set(setting.name, setting.value);
+        if (status != 0) {
+            ExpectNoSymbol(control, status);
+        } else {
+            EXPECT_EQ(control.Status(), 0);
+            EXPECT_EQ(Scan(FileImage(control, kPng), "ITF"), "123456");
+        }
+    }
+}
+
 TEST(Adapters, ShowTheTextOfTheseDataAndNoOthers) {
     const struct {
         int codeType;

@@ -145,18 +145,24 @@ Image InColour(const Image& picture, uint8_t light, int margin) {
     return framed;
 }
 
-// A window shows the picture at its true size by way of whole hundredths of a millimetre, which may take a pixel off;
-// but what it paints must still be one solid rectangle, at the margin.
-void ExpectFrameInWindow(const Image& seen, SIZE frame, int margin) {
+// How far what is painted may stray from the frame.
+struct Slack {
+    int inside = 0;   // a window shows the picture in whole hundredths of a millimetre, which may take a pixel off
+    int outside = 0;  // the glyphs of a text may be rounded a pixel over the edge
+};
+
+// What a picture painted, with `margin` pixels around its frame: the whole frame, and nothing beyond it.
+void ExpectPaintedFrame(const Image& seen, SIZE frame, int margin, Slack slack = {}) {
     const Area painted = InkOf(PaintedPart(seen));
-    EXPECT_EQ(std::pair(painted.left, painted.top), std::pair(margin, margin));
-    for (const auto& [shown, whole] : {std::pair<LONG, LONG>(painted.width, frame.cx), {painted.height, frame.cy}}) {
-        EXPECT_LE(shown, whole);
-        EXPECT_GE(shown, whole - 1);
-    }
-    Image solid(painted.width, painted.height);
+    const int farthest = margin - slack.outside;
+    EXPECT_GE(std::min(painted.left, painted.top), farthest) << painted;
+    EXPECT_LE(painted.Right(), margin + frame.cx + slack.outside) << painted;
+    EXPECT_LE(painted.Bottom(), margin + frame.cy + slack.outside) << painted;
+
+    const Area surely{margin, margin, frame.cx - slack.inside, frame.cy - slack.inside};
+    Image solid(surely.width, surely.height);
     std::ranges::fill(solid.pixels, Image::kBlack);
-    EXPECT_EQ(Differences(PaintedPart(Cropped(seen, painted)), solid), "");
+    EXPECT_EQ(Differences(PaintedPart(Cropped(seen, surely)), solid), "");
 }
 
 // Labels are laid out by ImageWidth and ImageHeight, so the light colour must fill that frame, however wide the bars
@@ -182,10 +188,75 @@ TEST(EveryOutput, PaintsExactlyTheFrameOfAStackedSymbol) {
                 SCOPED_TRACE(testing::Message() << name << ", Rotate " << rotate << ", CellAdjust " << adjust);
                 const Image seen = imageOf(control);
                 if (name == std::string_view("IViewObject")) {
-                    ExpectFrameInWindow(seen, frame, kMargin);
+                    ExpectPaintedFrame(seen, frame, kMargin, {.inside = 1});
                 } else {
                     EXPECT_EQ(Differences(seen, wanted), "");
                 }
+            }
+        }
+    }
+}
+
+struct FrameLook {
+    int pitch;
+    int quietZone;
+    int adjust;
+    int rotate;
+    int mirror;
+    int chrDisplay;
+    const char* text = "";  // in the user's font
+    int dsp2dStr = 0;
+
+    Settings Of() const {
+        return {{"CellPitch", pitch}, {"QuietZone", quietZone}, {"CellAdjust", adjust},
+                {"Rotate", rotate},   {"Mirror", mirror},       {"ChrDisplay", chrDisplay},
+                {"DspStrSrc", 0},     {"DspPString", text},     {"Dsp2dStr", dsp2dStr},
+                {"FontSize", 30}};
+    }
+};
+
+// No quiet zone or a small one, cell adjustments as wide and as narrow as the pitch allows, every rotation and every
+// kind of text, which is taller than the modules around it. At a pitch of 3 or 5 the bars are no multiple of four high.
+const FrameLook kFrameLooks[] = {
+    {4, 0, 3, 0, 0, 0},
+    {4, 0, -3, 1, 1, 2},
+    {3, 0, 2, 2, 1, 1},
+    {5, 0, -4, 3, 0, 3, "Hello"},
+    {3, 2, 2, 1, 0, 1},
+    {5, 1, -1, 2, 0, 3, "Hello\r\nWorld", 1},
+    {4, 0, 2, 3, 1, 3, "Hello", 1},
+    {5, 2, 4, 0, 1, 3, "Hello\r\nWorld"},
+};
+
+bool HasText(int codeType) {
+    return !std::ranges::count(std::array{kQrCode, kMaxiCode, kPdf417, kDataMatrix, kTezra}, codeType);
+}
+
+// Whatever the symbol and its look, the light colour covers the frame that ImageWidth and ImageHeight give, and
+// nothing lies beyond it. The metafiles, the picture drawn on a host's device context and the window stand for all
+// outputs here; raster files are cut to the frame and cannot show what strays.
+TEST(EveryOutput, PaintsExactlyItsFrame) {
+    constexpr int kMargin = 6;
+    constexpr uint8_t kLight = 160;
+    const Output kOutputs[] = {File("WMF", kWmf),
+                               Clipboard("clipboard enhanced metafile", 1, CF_ENHMETAFILE),
+                               {"DrawQrImage", HostDrawnImage},
+                               {"IViewObject", ViewImage}};
+    const SurroundingMargin margin(kMargin);
+    for (const Sample& sample : AllSamples()) {
+        for (const FrameLook& look : kFrameLooks) {
+            const Control control = sample.Make();
+            control.Set("ForeWColor", int(RGB(kLight, kLight, kLight)));
+            control.Set(look.Of());
+            ASSERT_EQ(control.Status(), 0) << sample.name;
+            const SIZE frame = PixelsOf(control);
+            const bool hasText = InRange(control.Number("ChrDisplay"), 1, 3) && HasText(sample.codeType);
+            for (const auto& [name, imageOf] : kOutputs) {
+                SCOPED_TRACE(testing::Message() << sample.name << ", look " << &look - kFrameLooks << ", " << name);
+                const Image seen = imageOf(control);
+                ExpectPaintedFrame(
+                    seen, frame, kMargin,
+                    {.inside = name == std::string_view("IViewObject") ? 1 : 0, .outside = hasText ? 1 : 0});
             }
         }
     }

@@ -28,22 +28,14 @@ Extent BarsOf(const SymbolDrawRecord& record) {
     return {modules.width * record.CellPitch, modules.height * record.CellPitch};
 }
 
-TurnedFrame FrameOf(const CDC& dc, const SymbolDrawRecord& record, Dots extraLength) {
+// Where the parts of the symbol and its texts are laid out. The control's picture, which the background fills and
+// nothing leaves, can be larger: it has room for the user's text beside a cell adjustment, and for the margins of a
+// 2D component's text that is not shown.
+TurnedFrame LayoutOf(const CDC& dc, const SymbolDrawRecord& record) {
     const Extent bars = BarsOf(record);
     const Dots texts = record.TextBand(dc, MeasuredCompositeText(record.DisplayText, record.Dsp2dStr)) +
                        (ShowsComponentText(record) ? 2 * record.CellPitch : 0);
-    return {{record.WidenedForText(bars.width + 2 * record.Margin() + extraLength), bars.height + texts},
-            record.Rotate};
-}
-
-// With the user's text the control's picture is larger than the frame, and a metafile is stretched to that picture.
-Extent PictureAround(const TurnedFrame& frame, const SymbolDrawRecord& record) {
-    return record.HasUserText() ? record.picture : frame.Size();
-}
-
-// A metafile has room for the last bar's adjustment.
-Extent MetaFileSize(HDC reference, const SymbolDrawRecord& record) {
-    return PictureAround(FrameOf(CDC(reference), record, record.CellAdjust), record);
+    return {{record.WidenedForText(bars.width + 2 * record.Margin()), bars.height + texts}, record.Rotate};
 }
 
 // Draws the parts of a symbol from the top of the upright picture downwards.
@@ -55,10 +47,10 @@ public:
           block_(record.Symbol),
           layout_(GetCompositeLayout(record.Type, block_, record.RssHeight, record.RowHeight)),
           family_(GetCompositeFamily(record.Type)),
-          frame_(FrameOf(dc, record, 0)) {}
+          frame_(LayoutOf(dc, record)) {}
 
     void Draw() {
-        FillBackground(dc_, record_, PictureAround(frame_, record_));
+        FillBackground(dc_, record_, record_.picture);
         if (ShowsComponentText(record_)) DrawComponentText();
         DrawComponent({Start(-LinearOffset()), TakeStrip(layout_.componentHeight)});
         DrawSeparator({Start(LinearOffset()), TakeStrip(layout_.separatorHeight)});
@@ -67,11 +59,16 @@ public:
     }
 
 private:
-    // How many modules after the 2D component the linear one begins. Of the linear ones only DataBar is mirrored.
+    // Of the linear components only DataBar is mirrored, and the separator with it: it stays the complement of the
+    // bars beneath it.
+    bool LinearIsMirrored() const { return record_.Mirror && family_ == LinearFamily::DataBar; }
+
+    // How many modules after the 2D component the linear one begins.
     int LinearOffset() const {
-        const bool mirrored = record_.Mirror && family_ == LinearFamily::DataBar;
-        return frame_.RowsRunBackwards() != mirrored ? layout_.rightOffset : layout_.leftOffset;
+        return frame_.RowsRunBackwards() != LinearIsMirrored() ? layout_.rightOffset : layout_.leftOffset;
     }
+
+    Ink InkOfBars() const { return Ink(dc_, record_.Foreground(), record_.picture); }
 
     Dots Start(int offset) const {
         return (frame_.upright.width - BarsOf(record_).width) / 2 + std::max(offset, 0) * record_.CellPitch;
@@ -90,19 +87,19 @@ private:
     }
 
     void DrawComponent(Point corner) const {
-        FillStackedRows(Ink(dc_, record_.Foreground()), record_, block_.Component(),
+        FillStackedRows(InkOfBars(), record_, block_.Component(),
                         {corner.x, corner.y, record_.RowHeight * record_.CellPitch, record_.CellAdjust});
     }
 
     // Over EAN and UPC it lengthens the guard bars, in three rows that stand out by a module on either side.
     void DrawSeparator(Point corner) const {
-        const Ink ink(dc_, record_.Foreground());
+        const Ink ink = InkOfBars();
         const Dots pitch = record_.CellPitch, adjust = record_.CellAdjust;
         const bool guards = family_ == LinearFamily::EanUpc;
         RunStrip strip = guards ? RunStrip{corner.x - pitch, corner.y, 2 * pitch, adjust, adjust}
                                 : RunStrip{corner.x + adjust, corner.y, pitch, -adjust, adjust};
         const int width = layout_.linearWidth + (guards ? 2 : 0);
-        for (const FlippedRow& row : FlipDataBarRuns(record_.Rotate, record_.Mirror, block_.Separator(), width)) {
+        for (const FlippedRow& row : FlipDataBarRuns(record_.Rotate, LinearIsMirrored(), block_.Separator(), width)) {
             FillRuns(ink, record_, row, strip);
             strip.across += strip.height;
         }
@@ -110,11 +107,11 @@ private:
 
     void DrawLinearComponent(Point corner) const {
         if (family_ == LinearFamily::DataBar) {
-            DrawDataBarBars(dc_, record_, GetCompositeDataBarType(record_.Type), block_.Linear(), record_.RssHeight,
-                            corner);
+            DrawDataBarBars(InkOfBars(), record_, GetCompositeDataBarType(record_.Type), block_.Linear(),
+                            record_.RssHeight, corner);
         } else {
             const Extent bars{layout_.linearWidth * record_.CellPitch, layout_.linearHeight * record_.CellPitch};
-            DrawLinearBars(dc_, record_, block_.Linear().Runs().Bytes(), 2 * record_.CellPitch, {corner, bars});
+            DrawLinearBars(InkOfBars(), record_, block_.Linear().Runs().Bytes(), 2 * record_.CellPitch, {corner, bars});
         }
     }
 
@@ -137,8 +134,7 @@ private:
 }  // namespace
 
 std::string_view MeasuredCompositeText(std::string_view text, bool withComponent) {
-    if (withComponent) return text;
-    return LinearPart(text) == text ? "" : LinearPart(text);
+    return withComponent ? text : LinearPart(text);
 }
 
 void DrawComposite(CDC& dc, const SymbolDrawRecord& record) {
@@ -146,12 +142,11 @@ void DrawComposite(CDC& dc, const SymbolDrawRecord& record) {
 }
 
 MetaFile CreateCompositeMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordMetaFile(reference, MetaFileSize(reference, record), [&](CDC& dc) { DrawComposite(dc, record); });
+    return RecordMetaFile(reference, record.picture, [&](CDC& dc) { DrawComposite(dc, record); });
 }
 
 EnhMetaFile CreateCompositeEnhMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit,
-                             [&](CDC& dc) { DrawComposite(dc, record); });
+    return RecordEnhMetaFile(reference, record.picture, record.CellUnit, [&](CDC& dc) { DrawComposite(dc, record); });
 }
 
 }  // namespace glyphor

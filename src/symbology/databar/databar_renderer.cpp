@@ -22,18 +22,6 @@ Extent BarsOf(const SymbolDrawRecord& record) {
     return {modules.width * record.CellPitch, modules.height * record.CellPitch};
 }
 
-TurnedFrame FrameOf(const CDC& dc, const SymbolDrawRecord& record, Dots extraLength) {
-    const Extent bars = BarsOf(record);
-    return {{record.WidenedForText(bars.width + 2 * record.Margin() + extraLength),
-             bars.height + record.TextBand(dc, record.DisplayText)},
-            record.Rotate};
-}
-
-// A metafile has room for the last bar's adjustment.
-Extent MetaFileSize(HDC reference, const SymbolDrawRecord& record) {
-    return FrameOf(CDC(reference), record, record.CellAdjust).Size();
-}
-
 }  // namespace
 
 void FillRuns(const Ink& ink, const Look& look, const FlippedRow& row, const RunStrip& strip) {
@@ -46,8 +34,8 @@ void FillRuns(const Ink& ink, const Look& look, const FlippedRow& row, const Run
     }
 }
 
-void DrawDataBarBars(HDC dc, const Look& look, DataBarModel model, DataBarBlock block, int rssHeight, Point corner) {
-    const Ink ink(dc, look.Foreground());
+void DrawDataBarBars(const Ink& ink, const Look& look, DataBarModel model, DataBarBlock block, int rssHeight,
+                     Point corner) {
     const int width = MeasureDataBar(model, block, rssHeight).width;
     Dots across = corner.y;
     for (const FlippedRow& row : FlipDataBarRuns(look.Rotate, look.Mirror, block.Runs(), width)) {
@@ -63,20 +51,20 @@ void DrawDataBarBars(HDC dc, const Look& look, DataBarModel model, DataBarBlock 
 void DrawDataBar(CDC& dc, const SymbolDrawRecord& record) {
     if (record.CellPitch == 0) return;
     const Extent bars = BarsOf(record);
-    const TurnedFrame frame = FrameOf(dc, record, 0);
-    FillBackground(dc, record, frame.Size());
-    DrawDataBarBars(dc, record, DataBarModel(record.Type), DataBarBlock(record.Symbol), record.RssHeight,
+    const TurnedFrame frame{record.picture.Turned(record.Rotate), record.Rotate};
+    FillBackground(dc, record, record.picture);
+    DrawDataBarBars(Ink(dc, record.Foreground(), record.picture), record, DataBarModel(record.Type),
+                    DataBarBlock(record.Symbol), record.RssHeight,
                     {(frame.upright.width - bars.width) / 2, frame.StripStart(0, bars.height)});
     record.DrawTextUnder(dc, frame, bars.height);
 }
 
 MetaFile CreateDataBarMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordMetaFile(reference, MetaFileSize(reference, record), [&](CDC& dc) { DrawDataBar(dc, record); });
+    return RecordMetaFile(reference, record.picture, [&](CDC& dc) { DrawDataBar(dc, record); });
 }
 
 EnhMetaFile CreateDataBarEnhMetaFile(HDC reference, const SymbolDrawRecord& record) {
-    return RecordEnhMetaFile(reference, MetaFileSize(reference, record), record.CellUnit,
-                             [&](CDC& dc) { DrawDataBar(dc, record); });
+    return RecordEnhMetaFile(reference, record.picture, record.CellUnit, [&](CDC& dc) { DrawDataBar(dc, record); });
 }
 
 }  // namespace glyphor

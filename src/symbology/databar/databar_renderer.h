@@ -18,7 +18,8 @@ struct RunStrip {
 void FillRuns(const Ink& ink, const Look& look, const FlippedRow& row, const RunStrip& strip);
 
 // Draws the rows from `corner`, whose x counts along them and whose y counts across them.
-void DrawDataBarBars(HDC dc, const Look& look, DataBarModel model, DataBarBlock block, int rssHeight, Point corner);
+void DrawDataBarBars(const Ink& ink, const Look& look, DataBarModel model, DataBarBlock block, int rssHeight,
+                     Point corner);
 
 void DrawDataBar(CDC& dc, const SymbolDrawRecord& record);
 MetaFile CreateDataBarMetaFile(HDC reference, const SymbolDrawRecord& record);

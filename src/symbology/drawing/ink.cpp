@@ -1,6 +1,17 @@
 #include "symbology/drawing/ink.h"
 
 namespace glyphor {
+namespace {
+
+// The part of the box that lies in the picture.
+Box Within(const Box& box, Extent picture) {
+    const Point corner{std::max<Dots>(box.corner.x, 0), std::max<Dots>(box.corner.y, 0)};
+    const Point end{std::min(box.corner.x + box.extent.width, picture.width),
+                    std::min(box.corner.y + box.extent.height, picture.height)};
+    return {corner, {end.x - corner.x, end.y - corner.y}};
+}
+
+}  // namespace
 
 Ink::Ink(HDC dc, COLORREF color, Dots penWidth)
     : dc_(dc),
@@ -9,10 +20,15 @@ Ink::Ink(HDC dc, COLORREF color, Dots penWidth)
       selectedPen_(dc, pen_.get()),
       selectedBrush_(dc, brush_.get()) {}
 
+Ink::Ink(HDC dc, COLORREF color, Extent picture) : Ink(dc, color) {
+    picture_ = picture;
+}
+
 void Ink::Fill(const Box& box) const {
-    if (box.extent.width <= 0 || box.extent.height <= 0) return;
-    const POINT corner = box.corner.Logical();
-    PatBlt(dc_, corner.x, corner.y, ToGdi(box.extent.width), -ToGdi(box.extent.height), PATCOPY);
+    const Box filled = picture_ ? Within(box, *picture_) : box;
+    if (filled.extent.width <= 0 || filled.extent.height <= 0) return;
+    const POINT corner = filled.corner.Logical();
+    PatBlt(dc_, corner.x, corner.y, ToGdi(filled.extent.width), -ToGdi(filled.extent.height), PATCOPY);
 }
 
 void FillBackground(HDC dc, const Look& look, Extent picture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "symbology/drawing/look.h"
 
 namespace glyphor {
@@ -8,12 +10,15 @@ namespace glyphor {
 class Ink {
 public:
     Ink(HDC dc, COLORREF color, Dots penWidth = 0);
+    // Fills nothing beyond the picture: what a cell adjustment widens over its edge is cut there.
+    Ink(HDC dc, COLORREF color, Extent picture);
 
     // An empty box draws nothing.
     void Fill(const Box& box) const;
 
 private:
     HDC dc_;
+    std::optional<Extent> picture_;
     CPen pen_;
     CBrush brush_;
     Selection selectedPen_;

@@ -18,7 +18,7 @@ Dots AdjustedWidth(const Look& look, uint8_t element, Dots wideWidth) {
 void DrawLinearBackground(HDC dc, const SymbolDrawRecord& record, const TurnedFrame& frame, Dots across, Dots height) {
     FillBackground(dc, record, record.picture);
     if (LinearEncoderId(record.Type) != LinearEncoderId::ItfBearerBars) return;
-    const Ink ink(dc, record.Foreground());
+    const Ink ink(dc, record.Foreground(), record.picture);
     const Dots thickness = kBearerModules * record.CellPitch;
     const Dots length = frame.upright.width;
     ink.Fill(frame.Bar(0, across, length, thickness));
@@ -35,8 +35,7 @@ Dots MeasureLinear(const Look& look, ConstSymbolBlock elements, Dots wideWidth) 
     return length;
 }
 
-void DrawLinearBars(HDC dc, const Look& look, ConstSymbolBlock elements, Dots wideWidth, const Box& strip) {
-    const Ink ink(dc, look.Foreground());
+void DrawLinearBars(const Ink& ink, const Look& look, ConstSymbolBlock elements, Dots wideWidth, const Box& strip) {
     const TurnedFrame frame{.quarterTurns = look.Rotate};
     Dots along = strip.corner.x;
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -56,7 +55,7 @@ void DrawLinear(CDC& dc, const SymbolDrawRecord& record) {
     const Point corner{(frame.upright.width - bars.width) / 2, frame.StripStart(0, bars.height)};
 
     DrawLinearBackground(dc, record, frame, corner.y, bars.height);
-    DrawLinearBars(dc, record, elements, record.WideWidth, {corner, bars});
+    DrawLinearBars(Ink(dc, record.Foreground(), record.picture), record, elements, record.WideWidth, {corner, bars});
     record.DrawTextUnder(dc, frame, bars.height);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "symbology/drawing/ink.h"
 #include "symbology/drawing/symbol_draw_record.h"
 
 namespace glyphor {
@@ -10,7 +11,7 @@ constexpr int kBearerModules = 5;  // the thickness of the frame around an ITF s
 Dots MeasureLinear(const Look& look, ConstSymbolBlock elements, Dots wideWidth);
 
 // Draws the elements from `strip`'s corner and as high as it is; x counts along the symbol and y across it.
-void DrawLinearBars(HDC dc, const Look& look, ConstSymbolBlock elements, Dots wideWidth, const Box& strip);
+void DrawLinearBars(const Ink& ink, const Look& look, ConstSymbolBlock elements, Dots wideWidth, const Box& strip);
 
 void DrawLinear(CDC& dc, const SymbolDrawRecord& record);
 MetaFile CreateLinearMetaFile(HDC reference, const SymbolDrawRecord& record);

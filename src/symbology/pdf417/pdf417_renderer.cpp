@@ -13,7 +13,7 @@ void DrawPdf417(CDC& dc, const Pdf417Picture& picture) {
     if (picture.CellPitch == 0) return;
     FillBackground(dc, picture, picture.Size());
     const Dots halfAdjustment = (picture.CellAdjust + (picture.CellAdjust > 0 ? 1 : -1)) / 2;
-    FillStackedRows(Ink(dc, picture.Foreground()), picture, picture.matrix,
+    FillStackedRows(Ink(dc, picture.Foreground(), picture.Size()), picture, picture.matrix,
                     {picture.Margin(), picture.Margin(), picture.rowHeight * picture.CellPitch, halfAdjustment});
 }
 
