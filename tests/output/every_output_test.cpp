@@ -232,32 +232,125 @@ bool HasText(int codeType) {
     return !std::ranges::count(std::array{kQrCode, kMaxiCode, kPdf417, kDataMatrix, kTezra}, codeType);
 }
 
+// Draws the picture through each output, grey on a white margin, and expects it to paint its frame and nothing else.
+void ExpectToPaintItsFrame(const Control& control, std::span<const Output> outputs) {
+    constexpr int kMargin = 6;
+    constexpr uint8_t kLight = 160;
+    control.Set("ForeWColor", int(RGB(kLight, kLight, kLight)));
+    ASSERT_EQ(control.Status(), 0);
+    const SIZE frame = PixelsOf(control);
+    const bool hasText = InRange(control.Number("ChrDisplay"), 1, 3) && HasText(control.Number("CodeType"));
+    const SurroundingMargin margin(kMargin);
+    for (const auto& [name, imageOf] : outputs) {
+        SCOPED_TRACE(name);
+        const bool inWindow = name == std::string_view("IViewObject");
+        ExpectPaintedFrame(imageOf(control), frame, kMargin, {.inside = inWindow ? 1 : 0, .outside = hasText ? 1 : 0});
+    }
+}
+
 // Whatever the symbol and its look, the light colour covers the frame that ImageWidth and ImageHeight give, and
 // nothing lies beyond it. The metafiles, the picture drawn on a host's device context and the window stand for all
 // outputs here; raster files are cut to the frame and cannot show what strays.
 TEST(EveryOutput, PaintsExactlyItsFrame) {
-    constexpr int kMargin = 6;
-    constexpr uint8_t kLight = 160;
     const Output kOutputs[] = {File("WMF", kWmf),
                                Clipboard("clipboard enhanced metafile", 1, CF_ENHMETAFILE),
                                {"DrawQrImage", HostDrawnImage},
                                {"IViewObject", ViewImage}};
-    const SurroundingMargin margin(kMargin);
     for (const Sample& sample : AllSamples()) {
         for (const FrameLook& look : kFrameLooks) {
+            SCOPED_TRACE(testing::Message() << sample.name << ", look " << &look - kFrameLooks);
             const Control control = sample.Make();
-            control.Set("ForeWColor", int(RGB(kLight, kLight, kLight)));
             control.Set(look.Of());
-            ASSERT_EQ(control.Status(), 0) << sample.name;
-            const SIZE frame = PixelsOf(control);
-            const bool hasText = InRange(control.Number("ChrDisplay"), 1, 3) && HasText(sample.codeType);
-            for (const auto& [name, imageOf] : kOutputs) {
-                SCOPED_TRACE(testing::Message() << sample.name << ", look " << &look - kFrameLooks << ", " << name);
-                const Image seen = imageOf(control);
-                ExpectPaintedFrame(
-                    seen, frame, kMargin,
-                    {.inside = name == std::string_view("IViewObject") ? 1 : 0, .outside = hasText ? 1 : 0});
-            }
+            ExpectToPaintItsFrame(control, kOutputs);
+        }
+    }
+}
+
+// Pictures that have strayed beyond their frame or left part of it bare, in every rotation and through every output
+// that shows them a pixel to the dot. A container's enhanced metafile is not among them: it is drawn in whole pixels of
+// the screen, which at these pitches are coarser than the dots.
+TEST(EveryOutput, PaintsExactlyItsFrameAtThePitchesOfPrinters) {
+    const std::string_view kEan13AndLot = "490123456789\r10ABCDEFGH", kGtinAndLot = "010950110153000\r10ABCDEFGH";
+    const Settings kCases[] = {
+        // a composite's own text without a line break
+        {{"CodeType", kComposite},
+         {"CompositeModel", 15},
+         {"InputData", kEan13AndLot},
+         {"CellUnit", 254},
+         {"CellPitch", 2},
+         {"QuietZone", 2},
+         {"ChrDisplay", 3},
+         {"DspStrSrc", 0},
+         {"FontName", "Liberation Sans"},
+         {"FontSize", 40},
+         {"DspPString", "Hello"}},
+        // bars that their adjustment narrows, or widens, at the edge of the frame
+        {{"CodeType", kPdf417},
+         {"InputData", "Hello PDF417"},
+         {"CellUnit", 600},
+         {"CellPitch", 8},
+         {"QuietZone", 0},
+         {"CellAdjust", -4}},
+        {{"CodeType", kComposite},
+         {"CompositeModel", 5},
+         {"InputData", kGtinAndLot},
+         {"CellUnit", 600},
+         {"CellPitch", 12},
+         {"QuietZone", 0},
+         {"CellAdjust", 5},
+         {"ChrDisplay", 2}},
+        {{"CodeType", kComposite},
+         {"CompositeModel", 15},
+         {"InputData", kEan13AndLot},
+         {"CellUnit", 600},
+         {"CellPitch", 8},
+         {"QuietZone", 0},
+         {"CellAdjust", 2},
+         {"ChrDisplay", 2}},
+        // bars whose height is no multiple of four above the text
+        {{"CodeType", kComposite},
+         {"CompositeModel", 1},
+         {"InputData", kGtinAndLot},
+         {"CellUnit", 254},
+         {"CellPitch", 3},
+         {"QuietZone", 2},
+         {"ChrDisplay", 1}},
+        {{"CodeType", kComposite},
+         {"CompositeModel", 9},
+         {"InputData", kGtinAndLot},
+         {"CellUnit", 254},
+         {"CellPitch", 3},
+         {"QuietZone", 2},
+         {"ChrDisplay", 1}},
+        {{"CodeType", kComposite},
+         {"CompositeModel", 15},
+         {"InputData", kEan13AndLot},
+         {"CellUnit", 254},
+         {"CellPitch", 3},
+         {"QuietZone", 2},
+         {"ChrDisplay", 1}},
+        // bars that fill all the room between their bearers
+        {{"CodeType", kItf},
+         {"OptITF", 1},
+         {"InputData", "1234567"},
+         {"CellUnit", 254},
+         {"CellPitch", 3},
+         {"QuietZone", 1},
+         {"BarHeight", 4},
+         {"ChrDisplay", 2}},
+    };
+    std::vector<Output> outputs = AllOutputs();
+    std::erase_if(outputs, [](const Output& output) {
+        constexpr std::array kElsewhere = {"BMP",  "PNG",         "TIFF",        "GIF",
+                                           "JPEG", "DrawQrImage", "IViewObject", "IDataObject enhanced metafile"};
+        return std::ranges::count(kElsewhere, std::string_view(output.name)) > 0;
+    });
+    for (const Settings& settings : kCases) {
+        for (int rotate = 0; rotate < 4; ++rotate) {
+            SCOPED_TRACE(testing::Message() << "case " << &settings - kCases << ", Rotate " << rotate);
+            const Control control({{"PDF417XYratio", 3}, {"Rotate", rotate}});
+            control.Set(settings);
+            ExpectToPaintItsFrame(control, outputs);
         }
     }
 }

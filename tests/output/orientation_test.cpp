@@ -36,18 +36,33 @@ TEST(Orientation, IsTheUprightPictureTurnedAndMirrored) {
     }
 }
 
-TEST(Orientation, MirrorsTheComponentAboveEanButNotItsBars) {
-    const Control control = CompositeSample(18).Make();
-    control.Set("ChrDisplay", kNoText);
-    const Image plain = FileImage(control);
-    const int barsHeight = control.Number("RssHeight") * kScale.module;
-    const Area component = InkOf(Cropped(plain, {0, 0, plain.width, 3 * kRowHeight * kScale.module}));
-    const Area bars{0, plain.height - barsHeight, plain.width, barsHeight};
-    for (int rotate = 0; rotate < 4; ++rotate) {
-        control.Set({{"Mirror", 1}, {"Rotate", rotate}});
-        const Image mirrored = Turned(FileImage(control), -rotate);
-        EXPECT_TRUE(Cropped(mirrored, component) == Mirrored(Cropped(plain, component))) << rotate;
-        EXPECT_TRUE(Cropped(mirrored, bars) == Cropped(plain, bars)) << rotate;
+// Whether the dark pixels of one row are the light ones of another, between the ends of that other's ink.
+bool IsNegativeOf(const Image& image, int y, int of) {
+    const Area ink = InkOf(Cropped(image, {0, of, image.width, 1}));
+    for (int x = ink.left; x < ink.Right(); ++x) {
+        if (image.IsDark(x, y) == image.IsDark(x, of)) return false;
+    }
+    return ink.width > 0;
+}
+
+// The bars of EAN, UPC and EAN-128 are not mirrored, and their separator stays with them: over EAN-128 it is the
+// negative of its bars.
+TEST(Orientation, MirrorsTheComponentAboveEanAndEan128ButNotTheirBars) {
+    for (const int model : {18, 23, 24, 25}) {
+        const Control control = CompositeSample(model).Make();
+        control.Set("ChrDisplay", kNoText);
+        const Image plain = FileImage(control);
+        const int separatorHeight = (model < 23 ? 6 : 1) * kScale.module;
+        const int barsHeight = control.Number("RssHeight") * kScale.module + separatorHeight;
+        const Area component = InkOf(Cropped(plain, {0, 0, plain.width, 3 * kRowHeight * kScale.module}));
+        const Area bars{0, plain.height - barsHeight, plain.width, barsHeight};
+        for (int rotate = 0; rotate < 4; ++rotate) {
+            control.Set({{"Mirror", 1}, {"Rotate", rotate}});
+            const Image mirrored = Turned(FileImage(control), -rotate);
+            EXPECT_TRUE(Cropped(mirrored, component) == Mirrored(Cropped(plain, component))) << model << ", " << rotate;
+            EXPECT_TRUE(Cropped(mirrored, bars) == Cropped(plain, bars)) << model << ", " << rotate;
+            EXPECT_TRUE(model < 23 || IsNegativeOf(mirrored, bars.top, plain.height - 1)) << model << ", " << rotate;
+        }
     }
 }
 
