@@ -266,78 +266,56 @@ TEST(EveryOutput, PaintsExactlyItsFrame) {
     }
 }
 
+struct PrinterLook {
+    int codeType = kComposite;
+    int model = 1;  // of a composite
+    std::string_view data;
+    int unit = 254;
+    int pitch = 3;
+    int quietZone = 2;
+    int adjust = 0;
+    int chrDisplay = 0;
+    int bearers = 0;  // of ITF
+    int barHeight = 15;
+    std::string_view text;  // in the user's font
+
+    Settings Of() const {
+        return {{"CodeType", codeType},
+                {"CompositeModel", model},
+                {"OptITF", bearers},
+                {"BarHeight", barHeight},
+                {"InputData", data},
+                {"CellUnit", unit},
+                {"CellPitch", pitch},
+                {"QuietZone", quietZone},
+                {"CellAdjust", adjust},
+                {"PDF417XYratio", 3},
+                {"ChrDisplay", chrDisplay},
+                {"DspStrSrc", 0},
+                {"DspPString", text},
+                {"FontName", "Liberation Sans"},
+                {"FontSize", 40}};
+    }
+};
+
 // Pictures that have strayed beyond their frame or left part of it bare, in every rotation and through every output
 // that shows them a pixel to the dot. A container's enhanced metafile is not among them: it is drawn in whole pixels of
 // the screen, which at these pitches are coarser than the dots.
 TEST(EveryOutput, PaintsExactlyItsFrameAtThePitchesOfPrinters) {
     const std::string_view kEan13AndLot = "490123456789\r10ABCDEFGH", kGtinAndLot = "010950110153000\r10ABCDEFGH";
-    const Settings kCases[] = {
+    const PrinterLook kCases[] = {
         // a composite's own text without a line break
-        {{"CodeType", kComposite},
-         {"CompositeModel", 15},
-         {"InputData", kEan13AndLot},
-         {"CellUnit", 254},
-         {"CellPitch", 2},
-         {"QuietZone", 2},
-         {"ChrDisplay", 3},
-         {"DspStrSrc", 0},
-         {"FontName", "Liberation Sans"},
-         {"FontSize", 40},
-         {"DspPString", "Hello"}},
+        {.model = 15, .data = kEan13AndLot, .pitch = 2, .chrDisplay = 3, .text = "Hello"},
         // bars that their adjustment narrows, or widens, at the edge of the frame
-        {{"CodeType", kPdf417},
-         {"InputData", "Hello PDF417"},
-         {"CellUnit", 600},
-         {"CellPitch", 8},
-         {"QuietZone", 0},
-         {"CellAdjust", -4}},
-        {{"CodeType", kComposite},
-         {"CompositeModel", 5},
-         {"InputData", kGtinAndLot},
-         {"CellUnit", 600},
-         {"CellPitch", 12},
-         {"QuietZone", 0},
-         {"CellAdjust", 5},
-         {"ChrDisplay", 2}},
-        {{"CodeType", kComposite},
-         {"CompositeModel", 15},
-         {"InputData", kEan13AndLot},
-         {"CellUnit", 600},
-         {"CellPitch", 8},
-         {"QuietZone", 0},
-         {"CellAdjust", 2},
-         {"ChrDisplay", 2}},
+        {.codeType = kPdf417, .data = "Hello PDF417", .unit = 600, .pitch = 8, .quietZone = 0, .adjust = -4},
+        {.model = 5, .data = kGtinAndLot, .unit = 600, .pitch = 12, .quietZone = 0, .adjust = 5, .chrDisplay = 2},
+        {.model = 15, .data = kEan13AndLot, .unit = 600, .pitch = 8, .quietZone = 0, .adjust = 2, .chrDisplay = 2},
         // bars whose height is no multiple of four above the text
-        {{"CodeType", kComposite},
-         {"CompositeModel", 1},
-         {"InputData", kGtinAndLot},
-         {"CellUnit", 254},
-         {"CellPitch", 3},
-         {"QuietZone", 2},
-         {"ChrDisplay", 1}},
-        {{"CodeType", kComposite},
-         {"CompositeModel", 9},
-         {"InputData", kGtinAndLot},
-         {"CellUnit", 254},
-         {"CellPitch", 3},
-         {"QuietZone", 2},
-         {"ChrDisplay", 1}},
-        {{"CodeType", kComposite},
-         {"CompositeModel", 15},
-         {"InputData", kEan13AndLot},
-         {"CellUnit", 254},
-         {"CellPitch", 3},
-         {"QuietZone", 2},
-         {"ChrDisplay", 1}},
-        // bars that fill all the room between their bearers
-        {{"CodeType", kItf},
-         {"OptITF", 1},
-         {"InputData", "1234567"},
-         {"CellUnit", 254},
-         {"CellPitch", 3},
-         {"QuietZone", 1},
-         {"BarHeight", 4},
-         {"ChrDisplay", 2}},
+        {.model = 1, .data = kGtinAndLot, .chrDisplay = 1},
+        {.model = 9, .data = kGtinAndLot, .chrDisplay = 1},
+        {.model = 15, .data = kEan13AndLot, .chrDisplay = 1},
+        // bars with little room between their bearers
+        {.codeType = kItf, .data = "1234567", .quietZone = 1, .chrDisplay = 2, .bearers = 1, .barHeight = 4},
     };
     std::vector<Output> outputs = AllOutputs();
     std::erase_if(outputs, [](const Output& output) {
@@ -345,11 +323,11 @@ TEST(EveryOutput, PaintsExactlyItsFrameAtThePitchesOfPrinters) {
                                            "JPEG", "DrawQrImage", "IViewObject", "IDataObject enhanced metafile"};
         return std::ranges::count(kElsewhere, std::string_view(output.name)) > 0;
     });
-    for (const Settings& settings : kCases) {
+    for (const PrinterLook& look : kCases) {
         for (int rotate = 0; rotate < 4; ++rotate) {
-            SCOPED_TRACE(testing::Message() << "case " << &settings - kCases << ", Rotate " << rotate);
-            const Control control({{"PDF417XYratio", 3}, {"Rotate", rotate}});
-            control.Set(settings);
+            SCOPED_TRACE(testing::Message() << "case " << &look - kCases << ", Rotate " << rotate);
+            const Control control({{"Rotate", rotate}});
+            control.Set(look.Of());
             ExpectToPaintItsFrame(control, outputs);
         }
     }
