@@ -28,9 +28,10 @@ Extent BarsOf(const SymbolDrawRecord& record) {
     return {modules.width * record.CellPitch, modules.height * record.CellPitch};
 }
 
-// Where the parts of the symbol and its texts are laid out. The control's picture, which the background fills and
-// nothing leaves, can be larger: it has room for the user's text beside a cell adjustment, and for the margins of a
-// 2D component's text that is not shown.
+// Where the parts of the symbol and its texts are laid out. The picture that the control reports, which the background
+// fills and nothing leaves, differs in some cases: with the user's text it is wider by the cell adjustment and has room
+// for the margins of a 2D component's text that is not shown, and a text a quarter as high as the bars may take a dot
+// more.
 TurnedFrame LayoutOf(const CDC& dc, const SymbolDrawRecord& record) {
     const Extent bars = BarsOf(record);
     const Dots texts = record.TextBand(dc, MeasuredCompositeText(record.DisplayText, record.Dsp2dStr)) +
