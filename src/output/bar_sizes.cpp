@@ -31,12 +31,12 @@ Dots CGlyphorCtrl::GetBarHeight() const {
     return DotsIn(kBarHeightRule.Applied(BarHeight));
 }
 
-// The bearers above and below ITF's bars are as thick as the frame around them. Between them the bars must show a
-// module high at least, and never less than two dots, which a reader would take for part of the bearers.
+// The bearers above and below ITF's bars are as thick as the frame around them. A single row of dots between them
+// would be taken for part of the bearers.
 bool CGlyphorCtrl::ShowsBarsBetweenBearers() const {
+    constexpr Dots kLeastRoom = 2;
     if (GetLinearEncoderId() != LinearEncoderId::ItfBearerBars) return true;
-    const Dots pitch = GetLook().CellPitch;
-    return GetBarHeight() - 2 * kBearerModules * pitch >= std::max<Dots>(pitch, 2);
+    return GetBarHeight() - 2 * kBearerModules * GetLook().CellPitch >= kLeastRoom;
 }
 
 // With the bearer bars, but without quiet zone and text.

@@ -206,9 +206,9 @@ TEST(Adapters, RefuseStoredValuesOutOfRange) {
     }
 }
 
-// Between ITF's bearers, five modules thick above and below them, the bars must show a module high, and two dots at
-// the least; a reader takes one row of dots for part of the bearers. Each write that changes the height of the bars
-// in modules decides again.
+// Between ITF's bearers, five modules thick above and below them, the bars must show two dots high at least; a reader
+// takes one row of dots for part of the bearers. Each write that changes the height of the bars in modules decides
+// again.
 TEST(Adapters, RefuseBearerBarsThatLeaveTheBarsNoRoom) {
     const Control control({{"CodeType", kItf},
                            {"OptITF", 1},
@@ -218,15 +218,17 @@ TEST(Adapters, RefuseBearerBarsThatLeaveTheBarsNoRoom) {
                            {"ChrDisplay", 2},
                            {"InputData", "123456"}});
     const std::pair<Setting, int> kSteps[] = {
-        {{"BarHeight", 1}, -8},                           // bars of 10 dots, in bearers of 15
-        {{"BarHeight", 3}, -8},                           // of 30, so that no dot shows
-        {{"BarHeight", 4}, 0},                            // of 40
-        {{"CellPitch", 4}, -8},                           // bearers of 20
-        {{"CellPitch", 1}, 0},                            // and of 5
-        {{"BarHeight", 1}, -8},  {{"CellUnit", 600}, 0},  // bars of 24 dots, and bearers of 10
-        {{"CellUnit", 200}, -8},                          // of 8, and of 5
-        {{"BarHeight", 4}, 0},                            // bars of 31 dots
-        {{"CellPitch", 3}, -8},                           // in bearers of 15: one dot shows
+        {{"BarHeight", 1}, -8},   // bars of 10 dots, in bearers of 15
+        {{"BarHeight", 3}, -8},   // of 30, so that no dot shows
+        {{"BarHeight", 4}, 0},    // of 40
+        {{"CellPitch", 4}, -8},   // bearers of 20
+        {{"CellPitch", 1}, 0},    // and of 5
+        {{"BarHeight", 1}, -8},   // bars of 10 dots again
+        {{"CellUnit", 600}, 0},   // of 24, and bearers of 10
+        {{"CellUnit", 200}, -8},  // of 8, and of 5
+        {{"BarHeight", 4}, 0},    // bars of 31 dots
+        {{"CellPitch", 3}, -8},   // in bearers of 15: one dot shows
+        {{"CellUnit", 203}, 0},   // bars of 32 dots: two show
         {{"OptITF", 0}, 0},
     };
     for (const auto& [setting, status] : kSteps) {
