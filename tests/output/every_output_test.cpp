@@ -145,6 +145,10 @@ Image InColour(const Image& picture, uint8_t light, int margin) {
     return framed;
 }
 
+// Pictures are drawn in this grey on a white margin that shows whatever strays beyond them.
+constexpr int kMargin = 6;
+constexpr uint8_t kLight = 160;
+
 // How far what is painted may stray from the frame.
 struct Slack {
     int inside = 0;   // a window shows the picture in whole hundredths of a millimetre, which may take a pixel off
@@ -168,8 +172,6 @@ void ExpectPaintedFrame(const Image& seen, SIZE frame, int margin, Slack slack =
 // Labels are laid out by ImageWidth and ImageHeight, so the light colour must fill that frame, however wide the bars
 // are made, and nothing beyond it. The raster files, which are black on white, show where the bars belong.
 TEST(EveryOutput, PaintsExactlyTheFrameOfAStackedSymbol) {
-    constexpr int kMargin = 6;
-    constexpr uint8_t kLight = 160;
     constexpr std::string_view kRasterFiles[] = {"BMP", "PNG", "TIFF", "GIF", "JPEG"};
     std::vector<Output> outputs = AllOutputs();
     std::erase_if(outputs, [&](const Output& output) { return std::ranges::count(kRasterFiles, output.name) > 0; });
@@ -234,8 +236,6 @@ bool HasText(int codeType) {
 
 // Draws the picture through each output, grey on a white margin, and expects it to paint its frame and nothing else.
 void ExpectToPaintItsFrame(const Control& control, std::span<const Output> outputs) {
-    constexpr int kMargin = 6;
-    constexpr uint8_t kLight = 160;
     control.Set("ForeWColor", int(RGB(kLight, kLight, kLight)));
     ASSERT_EQ(control.Status(), 0);
     const SIZE frame = PixelsOf(control);
