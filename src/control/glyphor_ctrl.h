@@ -71,7 +71,7 @@ private:
     void OnThrowErrorChanged(int16_t value);
 
     // control/look_setters.cpp
-    Effect OfBarSize(Effect redraw) const;
+    Effect EffectOfBarSize(Effect redraw) const;
     void SetCellPitch(int16_t value);
     void SetBarHeight(int16_t value);
     void SetCellAdjust(int16_t value);

@@ -61,8 +61,9 @@ Status CGlyphorCtrl::EncodeLinear() {
         const LinearOptions options{CodeType == kCode11 ? ChkDigit - 1 : ChkDigit, BarChrGap};
         const LinearResult result = glyphor::EncodeLinear(InputData, GetLinearEncoderId(), options, Symbol, text);
         SizeWord = {0, result.elementCount};
-        if (result.status == Status::Ok && !ShowsBarsBetweenBearers()) return Status::BadCombination;
-        return result.status;
+        if (result.status != Status::Ok || ShowsBarsBetweenBearers()) return result.status;
+        text.clear();  // as after any other failure: no symbol, and no text of one
+        return Status::BadCombination;
     });
 }
 

@@ -28,18 +28,18 @@ std::string TextIn(const Variant& value) {
 }  // namespace
 
 // ITF's bars must show between its bearers, so the size of its bars decides whether it has a symbol.
-Effect CGlyphorCtrl::OfBarSize(Effect redraw) const {
+Effect CGlyphorCtrl::EffectOfBarSize(Effect redraw) const {
     if (GetLinearEncoderId() != LinearEncoderId::ItfBearerBars) return redraw;
     return redraw == Effect::RedrawIfChanged ? Effect::EncodeIfChanged : Effect::Encode;
 }
 
 void CGlyphorCtrl::SetCellPitch(int16_t value) {
-    Store(CellPitch, Accept(value, {1}, Error::CellPitch, Fallback{1}), OfBarSize(Effect::RedrawIfChanged));
+    Store(CellPitch, Accept(value, {1}, Error::CellPitch, Fallback{1}), EffectOfBarSize(Effect::RedrawIfChanged));
 }
 
 void CGlyphorCtrl::SetBarHeight(int16_t value) {
     const auto& [range, fallback] = kBarHeightRule;
-    Store(BarHeight, Accept(value, range, Error::BarHeight, fallback), OfBarSize(Effect::Redraw));
+    Store(BarHeight, Accept(value, range, Error::BarHeight, fallback), EffectOfBarSize(Effect::Redraw));
 }
 
 void CGlyphorCtrl::SetCellAdjust(int16_t value) {
@@ -66,7 +66,7 @@ void CGlyphorCtrl::SetCellUnit(int16_t value) {
     const Dots points = Rescaled(userFontHeight_, CellUnit, kPointsPerInch);
     userFontHeight_ = ClampedToShort(Rescaled(points, kPointsPerInch, unit));
     InitUserFont();
-    Store(CellUnit, unit, OfBarSize(Effect::Redraw));
+    Store(CellUnit, unit, EffectOfBarSize(Effect::Redraw));
 }
 
 void CGlyphorCtrl::SetNwRatio(float value) {

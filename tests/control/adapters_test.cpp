@@ -236,6 +236,7 @@ TEST(Adapters, RefuseBearerBarsThatLeaveTheBarsNoRoom) {
         control.Set(setting.name, setting.value);
         if (status != 0) {
             ExpectNoSymbol(control, status);
+            EXPECT_EQ(control.Text("DispString"), "");
         } else {
             EXPECT_EQ(control.Status(), 0);
             EXPECT_EQ(Scan(FileImage(control, kPng), "ITF"), "123456");
